@@ -1,0 +1,158 @@
+#include "core/conversion_run.h"
+
+#include "core/line_breaks.h"
+#include "platform/ansi_code_page.h"
+
+#include <charconv>
+#include <new>
+
+namespace quire {
+namespace {
+
+constexpr int FileNumber = 1;
+
+std::string countdownCaption(std::int64_t linesLeft)
+{
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, linesLeft).ptr;
+    std::string caption = "0 - ";
+    caption.append(digits, end);
+    return caption;
+}
+
+}  // namespace
+
+ConversionRun::ConversionRun(RunWindow& window, const Toolkit& toolkit) : window_(window), toolkit_(toolkit) {}
+
+void ConversionRun::Command1_Click()
+{
+    try {
+        convert();
+    } catch (const RuntimeError& error) {
+        fail(error);
+    } catch (const std::bad_alloc&) {
+        fail(RuntimeError(error_number::OutOfMemory));
+    }
+}
+
+void ConversionRun::convert()
+{
+    WindowState& s = window_.state();
+    window_.LockControls();
+
+    TextFiles& files = toolkit_.textFiles;
+    files.openInput(FileNumber, window_.sourcePath());
+    const std::int64_t length = files.length(FileNumber);
+    s.SourceText = sourceToAnsi(files.read(FileNumber, length));
+    files.close(FileNumber);
+
+    const std::string outputPath = window_.outputPath();
+    if (FileExists(outputPath)) {
+        s.PromptText = "Файл " + outputPath + " уже существует!\r\nЗаменить его?";
+        s.PromptAnswer = toolkit_.messageBox.show(s.PromptText, message_style::WarningYesNo, run_text::Title);
+        if (s.PromptAnswer != button_code::Yes) {
+            finishRun();
+            return;
+        }
+    }
+
+    s.Stopped = false;
+    window_.setStatusCaption(run_text::Waiting);
+    const LineBreakCount breaks = countLineBreaks(s.SourceText);
+    s.LinesLeft += breaks.total;
+    window_.setStopEnabled(true);
+
+    const PageFields fields = pageFields();
+    s.PageHtml.clear();
+    s.PageHtml.reserve(pageLength(s.SourceText.size(), breaks, fields));
+    if (buildPage(fields)) writePage(outputPath);
+    s.Stopped = true;
+    finishRun();
+}
+
+bool ConversionRun::buildPage(const PageFields& fields)
+{
+    WindowState& s = window_.state();
+    const std::string_view source = s.SourceText;
+    s.ScanPos = 1;
+    appendPageHeader(s.PageHtml, fields);
+    do {
+        if (s.Stopped) return false;
+        toolkit_.eventPump.pump();
+        const std::size_t start = static_cast<std::size_t>(s.ScanPos - 1);
+        const std::size_t found = start <= source.size() ? source.find("\r\n", start) : std::string_view::npos;
+        s.BreakPos = found == std::string_view::npos ? 0 : static_cast<std::int64_t>(found) + 1;
+        if (s.BreakPos != 0) {
+            if (s.BreakPos != s.ScanPos) appendParagraphPiece(s.PageHtml, source.substr(start, found - start), fields);
+            s.ScanPos = s.BreakPos + 2;
+        } else {
+            appendPageTail(s.PageHtml, source.substr(std::min(start, source.size())), fields);
+        }
+        s.LinesLeft -= 1;
+        window_.setCaption(countdownCaption(s.LinesLeft));
+    } while (s.BreakPos != 0);
+    return true;
+}
+
+void ConversionRun::writePage(const std::string& path)
+{
+    TextFiles& files = toolkit_.textFiles;
+    files.openOutput(FileNumber, path);
+    files.writeLine(FileNumber, window_.state().PageHtml);
+    files.close(FileNumber);
+}
+
+void ConversionRun::finishRun()
+{
+    WindowState& s = window_.state();
+    window_.setStatusCaption(run_text::Done);
+    window_.setCaption(run_text::IdleCaption);
+    s.LinesLeft = 1;
+    window_.UnlockControls();
+    toolkit_.beeper.beep();
+}
+
+void ConversionRun::fail(const RuntimeError& error)
+{
+    const std::string message = error.number() == error_number::FileNotFound
+                                    ? "Файл не найден!\r\n" + window_.sourcePath()
+                                    : error.description() + " Error " + std::to_string(error.number());
+    toolkit_.messageBox.show(message, message_style::WarningOk, run_text::Title);
+    toolkit_.textFiles.close(FileNumber);
+    window_.UnlockControls();
+    WindowState& s = window_.state();
+    s.Stopped = true;
+    s.LinesLeft = 1;
+}
+
+void ConversionRun::Command3_Click()
+{
+    window_.state().Stopped = true;
+    toolkit_.messageBox.show(run_text::Interrupted, message_style::WarningOk, run_text::Title);
+}
+
+void ConversionRun::Form_Unload(bool& Cancel)
+{
+    if (window_.state().Stopped) return;
+    const int answer = toolkit_.messageBox.show(run_text::CloseQuestion, message_style::WarningYesNo, run_text::Title);
+    if (answer == button_code::Yes) toolkit_.programEnd.end();
+    Cancel = true;
+}
+
+bool ConversionRun::FileExists(const std::string& path)
+{
+    return toolkit_.textFiles.exists(path);
+}
+
+PageFields ConversionRun::pageFields() const
+{
+    const FieldTexts t = window_.fieldTexts();
+    return PageFields{
+        toAnsi(t.title),         toAnsi(t.author),        toAnsi(t.face),
+        toAnsi(t.authorSize),    toAnsi(t.titleSize),     toAnsi(t.bodySize),
+        toAnsi(t.headingColour), toAnsi(t.textColour),    toAnsi(t.indent),
+        toAnsi(window_.state().BackgroundAttr),
+    };
+}
+
+}  // namespace quire

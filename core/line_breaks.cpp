@@ -1,0 +1,27 @@
+#include "core/line_breaks.h"
+
+#include <cstring>
+
+namespace quire {
+
+LineBreakCount countLineBreaks(std::string_view text)
+{
+    LineBreakCount count;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* lineStart = begin;
+    for (const char* p = begin; p < end;) {
+        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        if (lf == nullptr) break;
+        const char* at = static_cast<const char*>(lf);
+        if (at > begin && at[-1] == '\r') {
+            ++count.total;
+            if (at - 1 == lineStart) ++count.emptyLines;
+            lineStart = at + 1;
+        }
+        p = at + 1;
+    }
+    return count;
+}
+
+}  // namespace quire

@@ -1,0 +1,45 @@
+#pragma once
+// What the conversion run uses of the main window. Texts are UTF-8, as the window holds them.
+#include "core/window_state.h"
+
+#include <string>
+
+namespace quire {
+
+/// The page fields as the window's controls hold them (UTF-8), before conversion to the page's code page.
+struct FieldTexts {
+    std::string title;          ///< Text5
+    std::string author;         ///< Text4
+    std::string face;           ///< Combo1
+    std::string authorSize;     ///< Text7
+    std::string titleSize;      ///< Text8
+    std::string bodySize;       ///< Text9
+    std::string headingColour;  ///< Text6
+    std::string textColour;     ///< Text12
+    std::string indent;         ///< Text1
+};
+
+class RunWindow {
+public:
+    virtual ~RunWindow() = default;
+    /// The window's variables.
+    virtual WindowState& state() = 0;
+    /// The texts of the page fields.
+    virtual FieldTexts fieldTexts() const = 0;
+    /// Text2: the source file path.
+    virtual std::string sourcePath() const = 0;
+    /// Text3: the page file path.
+    virtual std::string outputPath() const = 0;
+    /// Label3: the run status.
+    virtual void setStatusCaption(const std::string& caption) = 0;
+    /// The window's title-bar caption.
+    virtual void setCaption(const std::string& caption) = 0;
+    /// Command3: the Stop button.
+    virtual void setStopEnabled(bool enabled) = 0;
+    /// Disables the editing controls for a run.
+    virtual void LockControls() = 0;
+    /// Enables them again, disables Stop and empties SourceText and PageHtml.
+    virtual void UnlockControls() = 0;
+};
+
+}  // namespace quire

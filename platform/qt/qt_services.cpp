@@ -1,0 +1,74 @@
+#include "platform/qt/qt_services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quire {
+namespace {
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+int QtMessageBox::show(const std::string& prompt, int style, const std::string& title)
+{
+    // The run's texts break lines with CR LF; a Qt label wants LF alone.
+    const QString text = fromUtf8(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const bool question = style == message_style::WarningYesNo;
+    QMessageBox box(QMessageBox::Warning, fromUtf8(title), text,
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner_);
+    box.setWindowModality(Qt::ApplicationModal);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return button_code::Yes;
+    case QMessageBox::No: return button_code::No;
+    default: return question ? button_code::No : button_code::Ok;
+    }
+}
+
+void QtEventPump::pump()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtBeeper::beep()
+{
+    QApplication::beep();
+}
+
+std::string QtProgramFolder::path() const
+{
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void ImmediateProgramEnd::end()
+{
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+bool QtNumberServices::isNumeric(const std::string& text) const
+{
+    bool ok = false;
+    QLocale::system().toDouble(fromUtf8(text), &ok);
+    return ok;
+}
+
+double QtNumberServices::toDouble(const std::string& text) const
+{
+    return QLocale::system().toDouble(fromUtf8(text));
+}
+
+std::string QtNumberServices::toText(double value) const
+{
+    return QLocale::system().toString(value, 'g', 15).toStdString();
+}
+
+}  // namespace quire

@@ -1,0 +1,55 @@
+#pragma once
+// The small toolkit services on Qt: message box, event pump, beep, program folder, End
+// and the regional number conversions.
+#include "platform/beeper.h"
+#include "platform/event_pump.h"
+#include "platform/message_box.h"
+#include "platform/number_services.h"
+#include "platform/program_end.h"
+#include "platform/program_folder.h"
+
+class QWidget;
+
+namespace quire {
+
+/// A modal warning box owned by the main window, its buttons in the user's language.
+class QtMessageBox : public MessageBox {
+public:
+    /// Sets the window that owns the boxes (none until the main window exists).
+    void setOwner(QWidget* owner) { owner_ = owner; }
+    int show(const std::string& prompt, int style, const std::string& title) override;
+
+private:
+    QWidget* owner_ = nullptr;
+};
+
+class QtEventPump : public EventPump {
+public:
+    void pump() override;
+};
+
+class QtBeeper : public Beeper {
+public:
+    void beep() override;
+};
+
+class QtProgramFolder : public ProgramFolder {
+public:
+    std::string path() const override;
+};
+
+/// Leaves the process at once: nothing after the call runs, no page is written.
+class ImmediateProgramEnd : public ProgramEnd {
+public:
+    [[noreturn]] void end() override;
+};
+
+/// Numbers in the system locale's format.
+class QtNumberServices : public NumberServices {
+public:
+    bool isNumeric(const std::string& text) const override;
+    double toDouble(const std::string& text) const override;
+    std::string toText(double value) const override;
+};
+
+}  // namespace quire

@@ -1,0 +1,27 @@
+#include "platform/runtime_error.h"
+
+namespace quire {
+
+std::string errorDescription(int number)
+{
+    switch (number) {
+    case error_number::OutOfMemory: return "Недостаточно памяти";
+    case error_number::BadFileName: return "Неверное имя или номер файла";
+    case error_number::FileNotFound: return "Файл не найден";
+    case error_number::FileAlreadyOpen: return "Файл уже открыт";
+    case error_number::DeviceIoError: return "Ошибка ввода-вывода устройства";
+    case error_number::DiskFull: return "Диск заполнен";
+    case error_number::TooManyFiles: return "Слишком много файлов";
+    case error_number::PermissionDenied: return "Отказано в разрешении";
+    case error_number::PathFileAccessError: return "Ошибка доступа к пути или файлу";
+    case error_number::PathNotFound: return "Путь не найден";
+    default: return "Ошибка приложения";
+    }
+}
+
+RuntimeError::RuntimeError(int number)
+    : std::runtime_error(errorDescription(number)), number_(number), description_(errorDescription(number))
+{
+}
+
+}  // namespace quire

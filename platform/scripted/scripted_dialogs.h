@@ -1,0 +1,87 @@
+#pragma once
+// The system dialogs and the shell for tests: each records its calls and answers from a script.
+#include "platform/color_dialog.h"
+#include "platform/open_file_dialog.h"
+#include "platform/shell.h"
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quire {
+
+/// Answers OK with a colour and custom slots, or Cancel.
+class ScriptedColorDialog : public ColorDialog {
+public:
+    struct Answer {
+        std::uint32_t colour;
+        std::optional<std::array<std::uint32_t, 16>> customColours;  ///< slots the user left, if changed
+    };
+    std::int32_t ChooseColorA(CHOOSECOLOR& record) override
+    {
+        std::array<std::uint32_t, 16> offered{};
+        for (std::size_t i = 0; i < offered.size(); ++i) offered[i] = record.lpCustColors[i];
+        calls.push_back({record, offered});
+        if (answers.empty()) return 0;
+        const std::optional<Answer> answer = answers.front();
+        answers.pop_front();
+        if (!answer) return 0;
+        record.rgbResult = answer->colour;
+        if (answer->customColours)
+            for (std::size_t i = 0; i < 16; ++i) record.lpCustColors[i] = (*answer->customColours)[i];
+        return 1;
+    }
+    struct Call {
+        CHOOSECOLOR record;                        ///< as handed in
+        std::array<std::uint32_t, 16> offeredSlots;  ///< the custom colours it opened with
+    };
+    std::vector<Call> calls;
+    std::deque<std::optional<Answer>> answers;  ///< nothing (or an empty queue) is Cancel
+};
+
+/// Answers with a chosen path written as the system dialog writes it, or Cancel.
+class ScriptedOpenFileDialog : public OpenFileDialog {
+public:
+    std::int32_t GetOpenFileNameA(OPENFILENAME& record) override
+    {
+        calls.push_back(record);
+        if (answers.empty()) return 0;
+        const std::string path = answers.front();
+        answers.pop_front();
+        if (path.size() + 1 > record.nMaxFile) return 0;
+        record.lpstrFile = path + std::string(record.nMaxFile - path.size(), '\0');
+        const auto slash = path.rfind('/');
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        if (record.lpstrFileTitle && name.size() < record.nMaxFileTitle)
+            record.lpstrFileTitle = name + std::string(record.nMaxFileTitle - name.size(), '\0');
+        record.nFilterIndex = 1;
+        record.nFileOffset = static_cast<std::uint16_t>(slash == std::string::npos ? 0 : slash + 1);
+        const auto dot = name.rfind('.');
+        record.nFileExtension =
+            static_cast<std::uint16_t>(dot == std::string::npos ? path.size() : record.nFileOffset + dot + 1);
+        return 1;
+    }
+    std::vector<OPENFILENAME> calls;  ///< each record as handed in
+    std::deque<std::string> answers;  ///< paths the user picks, in order
+};
+
+class ScriptedShell : public Shell {
+public:
+    struct Call {
+        HWND owner;
+        std::string operation, file, parameters, directory;
+        std::int32_t showCommand;
+    };
+    std::int32_t ShellExecuteA(HWND owner, const std::string& operation, const std::string& file,
+                               const std::string& parameters, const std::string& directory,
+                               std::int32_t showCommand) override
+    {
+        calls.push_back({owner, operation, file, parameters, directory, showCommand});
+        return 42;
+    }
+    std::vector<Call> calls;
+};
+
+}  // namespace quire

@@ -1,0 +1,84 @@
+#include "platform/scripted/scripted_text_files.h"
+
+#include "platform/runtime_error.h"
+
+namespace quire {
+namespace {
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+void ScriptedTextFiles::checkOpenable(int number, const std::string& path) const
+{
+    if (open_.count(number)) throw RuntimeError(error_number::FileAlreadyOpen);
+    if (auto error = openErrors.find(path); error != openErrors.end()) throw RuntimeError(error->second);
+    if (folders.count(path)) throw RuntimeError(error_number::PathFileAccessError);
+    if (!folders.count(folderOf(path))) throw RuntimeError(error_number::PathNotFound);
+}
+
+void ScriptedTextFiles::openInput(int number, const std::string& path)
+{
+    log.push_back("openInput " + path);
+    checkOpenable(number, path);
+    if (!files.count(path)) throw RuntimeError(error_number::FileNotFound);
+    Open file;
+    file.path = path;
+    open_[number] = std::move(file);
+}
+
+std::int64_t ScriptedTextFiles::length(int number)
+{
+    return static_cast<std::int64_t>(files.at(open_.at(number).path).size());
+}
+
+std::string ScriptedTextFiles::read(int number, std::int64_t count)
+{
+    Open& file = open_.at(number);
+    const std::string text = files.at(file.path).substr(file.position, static_cast<std::size_t>(count));
+    file.position += text.size();
+    return text;
+}
+
+void ScriptedTextFiles::openOutput(int number, const std::string& path)
+{
+    log.push_back("openOutput " + path);
+    checkOpenable(number, path);
+    Open file;
+    file.path = path;
+    file.output = true;
+    open_[number] = std::move(file);
+}
+
+void ScriptedTextFiles::writeLine(int number, std::string_view text)
+{
+    Open& file = open_.at(number);
+    log.push_back("writeLine " + std::to_string(number));
+    file.pending.append(text);
+    file.pending.append("\r\n");
+    if (diskSpace && file.pending.size() > *diskSpace) {
+        file.failed = true;
+        throw RuntimeError(error_number::DiskFull);
+    }
+}
+
+void ScriptedTextFiles::close(int number)
+{
+    log.push_back("close " + std::to_string(number));
+    const auto it = open_.find(number);
+    if (it == open_.end()) return;
+    if (it->second.output && !it->second.failed) files[it->second.path] = std::move(it->second.pending);
+    open_.erase(it);
+}
+
+bool ScriptedTextFiles::exists(const std::string& path)
+{
+    return files.count(path) > 0;
+}
+
+}  // namespace quire

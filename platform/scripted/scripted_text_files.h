@@ -1,0 +1,42 @@
+#pragma once
+// Text files in memory for tests: folders and files by path, errors to raise on demand,
+// and a write that fails after a number of bytes, as a full disk would.
+#include "platform/text_files.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quire {
+
+class ScriptedTextFiles : public TextFiles {
+public:
+    void openInput(int number, const std::string& path) override;
+    std::int64_t length(int number) override;
+    std::string read(int number, std::int64_t count) override;
+    void openOutput(int number, const std::string& path) override;
+    void writeLine(int number, std::string_view text) override;
+    void close(int number) override;
+    bool exists(const std::string& path) override;
+
+    std::map<std::string, std::string> files;  ///< path to content
+    std::set<std::string> folders{"/"};       ///< existing folders ("/a/b" without a trailing "/")
+    std::map<std::string, int> openErrors;     ///< path to the error number its opening raises
+    std::optional<std::size_t> diskSpace;      ///< bytes a page may take before the write fails with 61
+    std::vector<std::string> log;              ///< "openInput path", "close 1", ...
+
+private:
+    struct Open {
+        std::string path;
+        bool output = false;
+        bool failed = false;
+        std::string pending;
+        std::size_t position = 0;
+    };
+    void checkOpenable(int number, const std::string& path) const;
+    std::map<int, Open> open_;
+};
+
+}  // namespace quire

@@ -1,0 +1,31 @@
+#pragma once
+// Every scripted service in one place, handed out as a Toolkit.
+#include "platform/scripted/scripted_dialogs.h"
+#include "platform/scripted/scripted_message_box.h"
+#include "platform/scripted/scripted_services.h"
+#include "platform/scripted/scripted_text_files.h"
+#include "platform/toolkit.h"
+
+namespace quire {
+
+struct ScriptedToolkit {
+    ScriptedMessageBox messageBox;
+    ScriptedEventPump eventPump;
+    ScriptedBeeper beeper;
+    ScriptedProgramFolder programFolder;
+    ScriptedProgramEnd programEnd;
+    ScriptedTextFiles textFiles;
+    ScriptedNumberServices numbers;
+    ScriptedColorDialog colorDialog;
+    ScriptedOpenFileDialog openFileDialog;
+    ScriptedShell shell;
+
+    /// The bundle the window and the run take; textFiles may be swapped for real ones.
+    Toolkit toolkit(TextFiles* files = nullptr)
+    {
+        return Toolkit{messageBox, eventPump,   beeper,         programFolder, programEnd,
+                       files ? *files : textFiles, numbers, colorDialog, openFileDialog, shell};
+    }
+};
+
+}  // namespace quire

@@ -1,0 +1,28 @@
+#pragma once
+// Text files by number, one byte a character; failures raise RuntimeError.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quire {
+
+class TextFiles {
+public:
+    virtual ~TextFiles() = default;
+    /// Opens an existing file for reading under the number.
+    virtual void openInput(int number, const std::string& path) = 0;
+    /// Length in bytes of the file open under the number.
+    virtual std::int64_t length(int number) = 0;
+    /// Reads count bytes from the file open for input.
+    virtual std::string read(int number, std::int64_t count) = 0;
+    /// Opens a page for writing; the file at the path is replaced only when close succeeds.
+    virtual void openOutput(int number, const std::string& path) = 0;
+    /// Writes the text followed by CR LF.
+    virtual void writeLine(int number, std::string_view text) = 0;
+    /// Closes the number (an output is committed here); a number that is not open is left alone.
+    virtual void close(int number) = 0;
+    /// True when the path names an existing entry that is not a folder, hidden files included.
+    virtual bool exists(const std::string& path) = 0;
+};
+
+}  // namespace quire
