@@ -1,0 +1,56 @@
+#pragma once
+// A window for tests of the run: fields as plain texts, every call recorded, lock and
+// unlock with the window's own rules.
+#include "core/run_window.h"
+
+#include <string>
+#include <vector>
+
+namespace quire {
+
+class ScriptedRunWindow : public RunWindow {
+public:
+    ScriptedRunWindow()
+    {
+        state_.LinesLeft = 1;
+        state_.Stopped = true;
+        state_.BackgroundAttr = " background='bgr.jpg'";
+    }
+
+    WindowState& state() override { return state_; }
+    FieldTexts fieldTexts() const override { return fields; }
+    std::string sourcePath() const override { return source; }
+    std::string outputPath() const override { return output; }
+    void setStatusCaption(const std::string& text) override { status = text; }
+    void setCaption(const std::string& text) override { captions.push_back(text); }
+    void setStopEnabled(bool enabled) override { stopEnabled = enabled; }
+    void LockControls() override
+    {
+        locked = true;
+        events.push_back("lock");
+    }
+    void UnlockControls() override
+    {
+        locked = false;
+        stopEnabled = false;
+        state_.SourceText.clear();
+        state_.PageHtml.clear();
+        events.push_back("unlock");
+    }
+
+    /// The design values of the page fields.
+    FieldTexts fields{"Заголовок", "Автор", "Verdana", "4", "5", "3", "#000000", "#000000",
+                      "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"};
+    std::string source = "/books/input.txt";
+    std::string output = "/books/output.html";
+    std::string status;
+    std::vector<std::string> captions;
+    std::vector<std::string> events;
+    bool stopEnabled = false;
+    bool locked = false;
+
+private:
+    WindowState state_;
+};
+
+}  // namespace quire

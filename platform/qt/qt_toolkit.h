@@ -1,0 +1,32 @@
+#pragma once
+// The real services of the running program, handed out as a Toolkit.
+#include "platform/posix/posix_text_files.h"
+#include "platform/qt/qt_color_dialog.h"
+#include "platform/qt/qt_open_file_dialog.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_shell.h"
+#include "platform/toolkit.h"
+
+namespace quire {
+
+struct QtToolkit {
+    QtMessageBox messageBox;
+    QtEventPump eventPump;
+    QtBeeper beeper;
+    QtProgramFolder programFolder;
+    ImmediateProgramEnd programEnd;
+    PosixTextFiles textFiles;
+    QtNumberServices numbers;
+    QtColorDialog colorDialog;
+    QtOpenFileDialog openFileDialog;
+    QtShell shell;
+
+    /// The bundle the window and the run take.
+    Toolkit toolkit()
+    {
+        return Toolkit{messageBox, eventPump, beeper,      programFolder,  programEnd,
+                       textFiles,  numbers,   colorDialog, openFileDialog, shell};
+    }
+};
+
+}  // namespace quire
