@@ -1,0 +1,23 @@
+#pragma once
+// A QLabel that reports a click: the left button pressed and released over it.
+#include <QLabel>
+
+namespace quire {
+
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickableLabel(QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace quire
