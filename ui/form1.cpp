@@ -57,6 +57,7 @@ Form1::Form1(const Toolkit& toolkit)
     : QWidget(nullptr),
       toolkit_(toolkit),
       run_(*this, toolkit),
+      title_(*this),
       Command1(new QPushButton(this)),
       Command2(new QPushButton(this)),
       Command3(new QPushButton(this)),
@@ -78,7 +79,7 @@ Form1::Form1(const Toolkit& toolkit)
       Text9(new TextBox(this)),
       Text11(new TextBox(this)),
       Text12(new TextBox(this)),
-      Combo1(new QComboBox(this)),
+      Combo1(new ComboBox(this)),
       Label1(new Label(this)),
       Label2(new Label(this)),
       Label3(new Label(this)),
@@ -130,9 +131,6 @@ void Form1::loadDesign()
     Text1->loadDesignText(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
     for (TextBox* sizeField : {Text7, Text8, Text9}) sizeField->setTypingLimit(1);
 
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setCompleter(nullptr);  // a typed face stays as typed
     Combo1->addItems(FontFaces);
     Combo1->setCurrentIndex(static_cast<int>(FontFaces.size()) - 1);
 
@@ -225,7 +223,7 @@ void Form1::connectHandlers()
     connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
     connect(Text1, &TextBox::change, this, &Form1::Text1_Change);
     connect(Text11, &TextBox::change, this, &Form1::Text11_Change);
-    connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
+    connect(Combo1, &ComboBox::click, this, &Form1::Combo1_Click);
     connect(Image2, &Image::clicked, this, &Form1::Image2_Click);
     connect(Label4, &Label::clicked, this, &Form1::Label4_Click);
     connect(Image1, &Image::clicked, this, &Form1::Image1_Click);
@@ -278,7 +276,7 @@ void Form1::setStatusCaption(const std::string& caption)
 void Form1::setCaption(const std::string& caption)
 {
     caption_ = caption;
-    setWindowTitle(QString::fromStdString(caption));
+    title_.set(QString::fromStdString(caption));
 }
 
 void Form1::setStopEnabled(bool enabled)

@@ -8,11 +8,12 @@
 #include "core/window_state.h"
 #include "platform/toolkit.h"
 #include "platform/window_handle.h"
+#include "ui/combo_box.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/text_box.h"
+#include "ui/window_title.h"
 
-#include <QComboBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -41,7 +42,7 @@ public:
     void LockControls() override;
     void UnlockControls() override;
 
-    /// The caption as last set (the title bar may lag behind it during a run).
+    /// The caption as last set (the title bar may lag a few milliseconds behind it during a run).
     const std::string& caption() const { return caption_; }
     /// The window's handle: the owner of dialogs and shell calls.
     HWND hWnd() { return static_cast<QWidget*>(this); }
@@ -54,6 +55,7 @@ private:
     WindowState state_;
     ConversionRun run_;
     std::string caption_;
+    WindowTitle title_;
     QPixmap background_;
 
 public:
@@ -79,7 +81,7 @@ public:
     TextBox* const Text9;
     TextBox* const Text11;
     TextBox* const Text12;
-    QComboBox* const Combo1;
+    ComboBox* const Combo1;
     Label* const Label1;
     Label* const Label2;
     Label* const Label3;

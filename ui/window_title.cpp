@@ -1,0 +1,36 @@
+#include "ui/window_title.h"
+
+#include <QWidget>
+
+namespace quire {
+namespace {
+
+// About two title changes a frame at 60 Hz: faster than anyone reads a countdown.
+constexpr int ShortestGapMs = 30;
+
+}  // namespace
+
+WindowTitle::WindowTitle(QWidget& window) : window_(window)
+{
+    catchUp_.setSingleShot(true);
+    QObject::connect(&catchUp_, &QTimer::timeout, [this] { apply(); });
+}
+
+void WindowTitle::set(const QString& text)
+{
+    text_ = text;
+    if (!sinceShown_.isValid() || sinceShown_.elapsed() >= ShortestGapMs) {
+        apply();
+    } else if (!catchUp_.isActive()) {
+        catchUp_.start(ShortestGapMs);
+    }
+}
+
+void WindowTitle::apply()
+{
+    catchUp_.stop();
+    window_.setWindowTitle(text_);
+    sinceShown_.start();
+}
+
+}  // namespace quire
