@@ -42,7 +42,7 @@ private:
     PageFields pageFields() const;
 
     RunWindow& window_;
-    const Toolkit& toolkit_;
+    Toolkit toolkit_;  ///< a bundle of references, kept by value: callers hand over a temporary
 };
 
 }  // namespace quire
