@@ -1,0 +1,354 @@
+// GO, Stop and the close guard as the user meets them: captions, messages, what lands on disk.
+#include "core/conversion_run.h"
+
+#include "platform/posix/posix_text_files.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/scripted_run.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace quire {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::ScriptedRunTest;
+using testing::TempFolder;
+
+const std::string Indent = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+const std::string OverwriteQuestion = "Файл /books/output.html уже существует!\r\nЗаменить его?";
+
+// The body block of a written page: line 9 from the indent on, up to "</font></p>".
+std::string bodyOf(const std::string& page)
+{
+    const std::string open = "<font size='3' face='Verdana'>";
+    const auto from = page.find(open) + open.size();
+    return page.substr(from, page.find("</font></p>") - from);
+}
+
+class ConversionRunTest : public ScriptedRunTest {};
+
+TEST_F(ConversionRunTest, CaptionCountsDownEveryParagraphThenShowsTheName)
+{
+    std::vector<std::int64_t> linesLeftAtPump;
+    kit.eventPump.onPump = [&](int) {
+        linesLeftAtPump.push_back(window.state().LinesLeft);
+        EXPECT_FALSE(window.state().Stopped);
+        EXPECT_TRUE(window.stopEnabled);
+        EXPECT_TRUE(window.locked);
+        EXPECT_EQ(window.status, "Ожидайте...");
+    };
+    go("A\r\n\r\nB");
+
+    EXPECT_THAT(linesLeftAtPump, ElementsAre(3, 2, 1));
+    EXPECT_THAT(window.captions, ElementsAre("0 - 2", "0 - 1", "0 - 0", "Quire™"));
+    EXPECT_EQ(bodyOf(page()), Indent + "A\r\n<br>" + Indent + "B");
+    EXPECT_EQ(window.status, "Готово...");
+    EXPECT_EQ(kit.beeper.count, 1);
+    EXPECT_TRUE(kit.messageBox.calls.empty());
+    EXPECT_THAT(window.events, ElementsAre("lock", "unlock"));
+    EXPECT_FALSE(window.stopEnabled);
+    EXPECT_TRUE(window.state().Stopped);
+    EXPECT_EQ(window.state().LinesLeft, 1);
+    EXPECT_TRUE(window.state().SourceText.empty());
+    EXPECT_TRUE(window.state().PageHtml.empty());
+}
+
+TEST_F(ConversionRunTest, SourceWithoutLineBreakIsOnePass)
+{
+    go("Only one line.");
+
+    EXPECT_EQ(kit.eventPump.count, 1);
+    EXPECT_THAT(window.captions, ElementsAre("0 - 0", "Quire™"));
+    EXPECT_EQ(bodyOf(page()), Indent + "Only one line.");
+}
+
+// A lone LF or CR is no line end: it stays inside the one paragraph.
+TEST_F(ConversionRunTest, LoneLfAndLoneCrAreNoLineEnds)
+{
+    for (const std::string source : {"A\nB\nC", "A\rB\rC", "A\n\rB"}) {
+        SCOPED_TRACE(::testing::PrintToString(source));
+        window.captions.clear();
+        kit.messageBox.answers = {button_code::Yes};
+        go(source);
+        EXPECT_THAT(window.captions, ElementsAre("0 - 0", "Quire™"));
+        EXPECT_EQ(bodyOf(page()), Indent + source);
+    }
+}
+
+struct StopCase {
+    const char* name;
+    int pass;          ///< the pass in whose event pump Stop is pressed
+    bool pageWritten;  ///< only a stop in the last pass still writes the page
+    std::vector<std::string> captions;
+};
+
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
+class StopTest : public ScriptedRunTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopTest, StopTakesEffectAtTheNextPass)
+{
+    const std::string oldPage = "the page of an earlier run";
+    kit.textFiles.files[window.output] = oldPage;
+    kit.messageBox.answers = {button_code::Yes};
+    kit.eventPump.onPump = [&](int pass) {
+        if (pass == GetParam().pass) run.Command3_Click();
+    };
+    go("A\r\nB\r\nC");
+
+    EXPECT_THAT(prompts(), ElementsAre(OverwriteQuestion, "Конвертация прервана!"));
+    EXPECT_EQ(kit.messageBox.calls.back().style, message_style::WarningOk);
+    EXPECT_EQ(kit.messageBox.calls.back().title, "Warning!");
+    EXPECT_EQ(window.captions, GetParam().captions);
+    if (GetParam().pageWritten)
+        EXPECT_EQ(bodyOf(page()), Indent + "A\r\n<br>" + Indent + "B\r\n<br>" + Indent + "C");
+    else
+        EXPECT_EQ(page(), oldPage);
+    EXPECT_EQ(window.status, "Готово...");
+    EXPECT_EQ(kit.beeper.count, 1);
+    EXPECT_TRUE(window.state().Stopped);
+    EXPECT_EQ(window.state().LinesLeft, 1);
+    EXPECT_FALSE(window.locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, StopTest,
+                         ::testing::Values(StopCase{"FirstPass", 1, false, {"0 - 2", "Quire™"}},
+                                           StopCase{"SecondPass", 2, false, {"0 - 2", "0 - 1", "Quire™"}},
+                                           StopCase{"LastPass", 3, true, {"0 - 2", "0 - 1", "0 - 0", "Quire™"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConversionRunTest, CloseGuardYesEndsTheProgramWithoutAPage)
+{
+    kit.eventPump.onPump = [&](int pass) {
+        if (pass != 2) return;
+        kit.messageBox.answers = {button_code::Yes};
+        bool cancel = false;
+        run.Form_Unload(cancel);
+    };
+    kit.textFiles.files[window.source] = "A\r\nB\r\nC";
+    EXPECT_THROW(run.Command1_Click(), ProgramEnded);
+
+    EXPECT_EQ(kit.programEnd.count, 1);
+    ASSERT_EQ(kit.messageBox.calls.size(), 1u);
+    EXPECT_EQ(kit.messageBox.calls[0].prompt, "Конвертация не завершена!\r\nОстановить и выйти?");
+    EXPECT_EQ(kit.messageBox.calls[0].style, message_style::WarningYesNo);
+    EXPECT_EQ(kit.messageBox.calls[0].title, "Warning!");
+    EXPECT_EQ(kit.eventPump.count, 2);
+    EXPECT_FALSE(pageWritten());
+    EXPECT_EQ(kit.beeper.count, 0);
+}
+
+TEST_F(ConversionRunTest, CloseGuardNoKeepsTheWindowAndTheRunGoesOn)
+{
+    bool cancel = false;
+    kit.eventPump.onPump = [&](int pass) {
+        if (pass != 1) return;
+        kit.messageBox.answers = {button_code::No};
+        run.Form_Unload(cancel);
+    };
+    go("A\r\nB\r\nC");
+
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(kit.programEnd.count, 0);
+    EXPECT_EQ(kit.eventPump.count, 3);
+    EXPECT_EQ(bodyOf(page()), Indent + "A\r\n<br>" + Indent + "B\r\n<br>" + Indent + "C");
+    EXPECT_EQ(window.status, "Готово...");
+}
+
+TEST_F(ConversionRunTest, CloseWhileIdleAsksNothing)
+{
+    bool cancel = false;
+    run.Form_Unload(cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_TRUE(kit.messageBox.calls.empty());
+}
+
+TEST_F(ConversionRunTest, OverwriteAnsweredNoLeavesThePageAndEndsTheRun)
+{
+    kit.textFiles.files[window.output] = "old page";
+    kit.messageBox.answers = {button_code::No};
+    go("A\r\nB");
+
+    ASSERT_EQ(kit.messageBox.calls.size(), 1u);
+    EXPECT_EQ(kit.messageBox.calls[0].prompt, OverwriteQuestion);
+    EXPECT_EQ(kit.messageBox.calls[0].style, message_style::WarningYesNo);
+    EXPECT_EQ(kit.messageBox.calls[0].title, "Warning!");
+    EXPECT_EQ(window.state().PromptText, OverwriteQuestion);
+    EXPECT_EQ(window.state().PromptAnswer, button_code::No);
+    EXPECT_EQ(page(), "old page");
+    EXPECT_EQ(window.status, "Готово...");
+    EXPECT_THAT(window.captions, ElementsAre("Quire™"));
+    EXPECT_EQ(kit.beeper.count, 1);
+    EXPECT_EQ(kit.eventPump.count, 0);
+    EXPECT_TRUE(window.state().Stopped);
+    EXPECT_EQ(window.state().LinesLeft, 1);
+    EXPECT_FALSE(window.locked);
+}
+
+TEST_F(ConversionRunTest, MissingSourceIsReportedWithItsPath)
+{
+    run.Command1_Click();
+
+    EXPECT_THAT(prompts(), ElementsAre("Файл не найден!\r\n/books/input.txt"));
+    EXPECT_EQ(kit.messageBox.calls[0].style, message_style::WarningOk);
+    EXPECT_EQ(kit.messageBox.calls[0].title, "Warning!");
+    EXPECT_FALSE(pageWritten());
+    EXPECT_THAT(window.events, ElementsAre("lock", "unlock"));
+    EXPECT_TRUE(window.state().Stopped);
+    EXPECT_EQ(window.state().LinesLeft, 1);
+    EXPECT_EQ(kit.beeper.count, 0);
+    EXPECT_TRUE(window.captions.empty());
+
+    bool cancel = false;
+    run.Form_Unload(cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(kit.messageBox.calls.size(), 1u);
+}
+
+// After a failed write the window is idle again: the next run counts from the right number
+// and a close asks nothing.
+TEST_F(ConversionRunTest, WriteIntoMissingFolderIsReportedAndTheWindowIsIdleAgain)
+{
+    window.output = "/nowhere/output.html";
+    go("A\r\nB");
+
+    EXPECT_THAT(prompts(), ElementsAre("Путь не найден Error 76"));
+    EXPECT_EQ(kit.messageBox.calls[0].style, message_style::WarningOk);
+    EXPECT_EQ(window.status, "Ожидайте...");
+    EXPECT_THAT(window.captions, ElementsAre("0 - 1", "0 - 0"));
+    EXPECT_EQ(kit.beeper.count, 0);
+    EXPECT_TRUE(window.state().Stopped);
+    EXPECT_EQ(window.state().LinesLeft, 1);
+    EXPECT_FALSE(window.locked);
+    EXPECT_FALSE(window.stopEnabled);
+    bool cancel = false;
+    run.Form_Unload(cancel);
+    EXPECT_FALSE(cancel);
+
+    window.output = "/books/output.html";
+    window.captions.clear();
+    go("A\r\nB");
+    EXPECT_THAT(window.captions, ElementsAre("0 - 1", "0 - 0", "Quire™"));
+    EXPECT_TRUE(pageWritten());
+}
+
+TEST_F(ConversionRunTest, WriteFailingPartWayKeepsTheOldPage)
+{
+    kit.textFiles.files[window.output] = "old page";
+    kit.textFiles.diskSpace = 100;
+    kit.messageBox.answers = {button_code::Yes};
+    go("A\r\nB");
+
+    EXPECT_THAT(prompts(), ElementsAre(OverwriteQuestion, "Диск заполнен Error 61"));
+    EXPECT_EQ(page(), "old page");
+    EXPECT_EQ(kit.textFiles.log.back(), "close 1");
+    EXPECT_TRUE(window.state().Stopped);
+    EXPECT_FALSE(window.locked);
+}
+
+TEST_F(ConversionRunTest, TwoRunsInARowEachCountFromTheStart)
+{
+    kit.messageBox.answers = {button_code::Yes};
+    go("A\r\nB\r\nC");
+    go("A\r\nB\r\nC");
+
+    EXPECT_THAT(window.captions, ElementsAre("0 - 2", "0 - 1", "0 - 0", "Quire™", "0 - 2", "0 - 1", "0 - 0", "Quire™"));
+    EXPECT_EQ(kit.beeper.count, 2);
+}
+
+TEST_F(ConversionRunTest, OutputOverTheSourceReplacesItByThePageOfTheTextReadBefore)
+{
+    window.output = window.source;
+    kit.messageBox.answers = {button_code::Yes};
+    go("One.\r\nTwo.");
+
+    EXPECT_THAT(prompts(), ElementsAre("Файл /books/input.txt уже существует!\r\nЗаменить его?"));
+    EXPECT_EQ(bodyOf(kit.textFiles.files[window.source]), Indent + "One.\r\n<br>" + Indent + "Two.");
+}
+
+// Real files show what the scripted ones cannot: a page written over its own source, the
+// temporary file of a failed write, an empty file read from disk.
+class ConversionRunOnDiskTest : public ScriptedRunTest {
+protected:
+    ConversionRunOnDiskTest()
+    {
+        window.source = folder / "input.txt";
+        window.output = folder / "output.html";
+    }
+    void goOnDisk() { diskRun.Command1_Click(); }
+
+    TempFolder folder;
+    PosixTextFiles files;
+    ConversionRun diskRun{window, kit.toolkit(&files)};
+};
+
+TEST_F(ConversionRunOnDiskTest, OutputOverTheSourceReplacesTheSourceFile)
+{
+    folder.write("input.txt", "One.\r\nTwo.");
+    window.output = window.source;
+    kit.messageBox.answers = {button_code::Yes};
+    goOnDisk();
+
+    EXPECT_EQ(bodyOf(folder.read("input.txt")), Indent + "One.\r\n<br>" + Indent + "Two.");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"input.txt"});
+}
+
+TEST_F(ConversionRunOnDiskTest, WriteFailingPartWayKeepsTheOldPageAndLeavesNoTemporaryFile)
+{
+    folder.write("input.txt", std::string(4000, 'x'));
+    folder.write("output.html", "old page");
+    kit.messageBox.answers = {button_code::Yes};
+    {
+        const testing::FileSizeLimit nearlyFullDisk(1000);
+        goOnDisk();
+    }
+    EXPECT_THAT(prompts(), ElementsAre("Файл " + window.output + " уже существует!\r\nЗаменить его?",
+                                       "Диск заполнен Error 61"));
+    EXPECT_EQ(folder.read("output.html"), "old page");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"input.txt", "output.html"}));
+}
+
+TEST_F(ConversionRunOnDiskTest, EmptySourceGivesHeaderIndentAndTail)
+{
+    folder.write("input.txt", "");
+    goOnDisk();
+
+    EXPECT_THAT(window.captions, ElementsAre("0 - 0", "Quire™"));
+    EXPECT_EQ(bodyOf(folder.read("output.html")), Indent);
+}
+
+TEST_F(ConversionRunOnDiskTest, HiddenPageCountsAsExisting)
+{
+    window.output = folder / ".page.html";
+    folder.write(".page.html", "old page");
+    folder.write("input.txt", "A");
+    kit.messageBox.answers = {button_code::No};
+    goOnDisk();
+
+    EXPECT_EQ(prompts().size(), 1u);
+    EXPECT_EQ(folder.read(".page.html"), "old page");
+}
+
+// The same Russian text saved as UTF-8 (with or without a byte-order mark) or as
+// windows-1251 gives the same page.
+TEST_F(ConversionRunTest, Utf8AndWindows1251SourcesGiveTheSamePage)
+{
+    const std::string text = "Мороз и солнце; день чудесный!\r\nЕщё ты дремлешь, друг прелестный —";
+    go(toAnsi(text));
+    const std::string fromAnsi = page();
+    kit.messageBox.answers = {button_code::Yes, button_code::Yes};
+    go(text);
+    const std::string fromUtf8 = page();
+    go("\xEF\xBB\xBF" + text);
+
+    EXPECT_EQ(bodyOf(fromAnsi), toAnsi(Indent + "Мороз и солнце; день чудесный!\r\n<br>" + Indent +
+                                       "Ещё ты дремлешь, друг прелестный —"));
+    EXPECT_EQ(fromUtf8, fromAnsi);
+    EXPECT_EQ(page(), fromAnsi);
+}
+
+}  // namespace
+}  // namespace quire
