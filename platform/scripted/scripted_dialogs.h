@@ -12,12 +12,13 @@
 
 namespace quire {
 
-/// Answers OK with a colour and custom slots, or Cancel.
+/// Answers OK with a colour and custom slots, or Cancel (with or without slots changed first).
 class ScriptedColorDialog : public ColorDialog {
 public:
     struct Answer {
         std::uint32_t colour;
         std::optional<std::array<std::uint32_t, 16>> customColours;  ///< slots the user left, if changed
+        bool confirmed = true;  ///< false: the user changed the slots, then cancelled
     };
     std::int32_t ChooseColorA(CHOOSECOLOR& record) override
     {
@@ -28,9 +29,11 @@ public:
         const std::optional<Answer> answer = answers.front();
         answers.pop_front();
         if (!answer) return 0;
-        record.rgbResult = answer->colour;
+        // A dialog may edit the slots in place while it is open, one that is then cancelled too.
         if (answer->customColours)
             for (std::size_t i = 0; i < 16; ++i) record.lpCustColors[i] = (*answer->customColours)[i];
+        if (!answer->confirmed) return 0;
+        record.rgbResult = answer->colour;
         return 1;
     }
     struct Call {
