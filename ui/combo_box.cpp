@@ -1,6 +1,5 @@
 #include "ui/combo_box.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace quire {
@@ -10,17 +9,11 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    lineEdit()->installEventFilter(this);
+    // QComboBox picks the entry that matches the typed text on Return and when the box loses
+    // the focus, and reports that as a pick; here only a real pick is one.
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, &ComboBox::click);
-}
-
-bool ComboBox::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-    }
-    return QComboBox::eventFilter(watched, event);
 }
 
 }  // namespace quire

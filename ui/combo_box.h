@@ -1,7 +1,7 @@
 #pragma once
 // The font list: a drop-down with an editable box whose text is taken as typed. Its click
-// fires when the user picks an entry (from the list or with the arrow keys), never while
-// typing: Return in the box neither picks the matching entry nor adds the text to the list.
+// fires when the user picks an entry (from the list or with the arrow keys), never for typing:
+// neither Return nor leaving the box turns typed text into the entry it happens to match.
 #include <QComboBox>
 
 namespace quire {
@@ -14,9 +14,6 @@ public:
 signals:
     /// The user picked an entry.
     void click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace quire
