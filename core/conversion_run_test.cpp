@@ -14,8 +14,8 @@ namespace quire {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::ScriptedRunTest;
-using testing::TempFolder;
+using test_support::ScriptedRunTest;
+using test_support::TempFolder;
 
 const std::string Indent = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 const std::string OverwriteQuestion = "Файл /books/output.html уже существует!\r\nЗаменить его?";
@@ -302,7 +302,7 @@ TEST_F(ConversionRunOnDiskTest, WriteFailingPartWayKeepsTheOldPageAndLeavesNoTem
     folder.write("output.html", "old page");
     kit.messageBox.answers = {button_code::Yes};
     {
-        const testing::FileSizeLimit nearlyFullDisk(1000);
+        const test_support::FileSizeLimit nearlyFullDisk(1000);
         goOnDisk();
     }
     EXPECT_THAT(prompts(), ElementsAre("Файл " + window.output + " уже существует!\r\nЗаменить его?",

@@ -10,8 +10,8 @@
 namespace quire {
 namespace {
 
-using testing::pageLines;
-using testing::ScriptedRunTest;
+using test_support::pageLines;
+using test_support::ScriptedRunTest;
 
 const std::string Indent = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 const std::string Meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">";

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <cstddef>
 
-namespace quire::testing {
+namespace quire::test_support {
 
 class FileSizeLimit {
 public:
@@ -31,4 +31,4 @@ private:
     void (*savedSignal_)(int) = SIG_DFL;
 };
 
-}  // namespace quire::testing
+}  // namespace quire::test_support

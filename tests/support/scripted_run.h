@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace quire::testing {
+namespace quire::test_support {
 
 /// The lines joined as a page file holds them: each ended by CR LF, in windows-1251.
 inline std::string pageLines(const std::vector<std::string>& utf8Lines)
@@ -52,4 +52,4 @@ protected:
     ConversionRun run{window, kit.toolkit()};
 };
 
-}  // namespace quire::testing
+}  // namespace quire::test_support

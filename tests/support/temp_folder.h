@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace quire::testing {
+namespace quire::test_support {
 
 class TempFolder {
 public:
@@ -56,4 +56,4 @@ private:
     std::string path_;
 };
 
-}  // namespace quire::testing
+}  // namespace quire::test_support
