@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace quire {
 namespace {
@@ -54,21 +55,27 @@ void ImmediateProgramEnd::end()
     std::_Exit(EXIT_SUCCESS);
 }
 
+QtNumberServices::QtNumberServices(QLocale locale) : locale_(std::move(locale))
+{
+    // A number turned into text is the plain figure, as a size field shows it: "1234", not "1 234".
+    locale_.setNumberOptions(locale_.numberOptions() | QLocale::OmitGroupSeparator);
+}
+
 bool QtNumberServices::isNumeric(const std::string& text) const
 {
     bool ok = false;
-    QLocale::system().toDouble(fromUtf8(text), &ok);
+    locale_.toDouble(fromUtf8(text), &ok);
     return ok;
 }
 
 double QtNumberServices::toDouble(const std::string& text) const
 {
-    return QLocale::system().toDouble(fromUtf8(text));
+    return locale_.toDouble(fromUtf8(text));
 }
 
 std::string QtNumberServices::toText(double value) const
 {
-    return QLocale::system().toString(value, 'g', 15).toStdString();
+    return locale_.toString(value, 'g', 15).toStdString();
 }
 
 }  // namespace quire

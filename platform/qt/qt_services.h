@@ -8,6 +8,8 @@
 #include "platform/program_end.h"
 #include "platform/program_folder.h"
 
+#include <QLocale>
+
 class QWidget;
 
 namespace quire {
@@ -44,12 +46,17 @@ public:
     [[noreturn]] void end() override;
 };
 
-/// Numbers in the system locale's format.
+/// Numbers in a locale's format, the user's regional settings unless told otherwise.
 class QtNumberServices : public NumberServices {
 public:
+    /// Numbers read and written as the locale writes them, without digit grouping.
+    explicit QtNumberServices(QLocale locale = QLocale::system());
     bool isNumeric(const std::string& text) const override;
     double toDouble(const std::string& text) const override;
     std::string toText(double value) const override;
+
+private:
+    QLocale locale_;
 };
 
 }  // namespace quire
