@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <string>
 
 namespace quire {
@@ -39,17 +38,24 @@ bool ScriptedNumberServices::isNumeric(const std::string& text) const
     return plainSpelling(text, decimalSeparator).has_value();
 }
 
+// from_chars and to_chars ignore the C locale, which a QApplication sets from the user's
+// environment: under a comma locale strtod would stop at the point and printf would write a comma.
 double ScriptedNumberServices::toDouble(const std::string& text) const
 {
     const std::string plain = plainSpelling(text, decimalSeparator).value();
-    return std::stod(plain);
+    const char* first = plain.data();
+    const char* const last = first + plain.size();
+    if (first != last && *first == '+') ++first;  // from_chars takes a minus sign only
+    double value = 0;
+    std::from_chars(first, last, value);
+    return value;
 }
 
 std::string ScriptedNumberServices::toText(double value) const
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string text = buffer;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    std::string text(buffer, end);
     for (char& c : text)
         if (c == '.') c = decimalSeparator;
     return text;
