@@ -1,0 +1,161 @@
+#include "tests/reliability/page_model.h"
+
+#include "core/settings.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace quire::model {
+namespace {
+
+// windows-1251 bytes 0x80 to 0xFF as Unicode, from the code page's published table;
+// 0 marks 0x98, which the code page leaves undefined.
+constexpr char32_t UpperHalf[128] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0,      0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+std::optional<unsigned char> byteFor(char32_t c)
+{
+    if (c < 0x80) return static_cast<unsigned char>(c);
+    for (unsigned i = 0; i < 128; ++i)
+        if (UpperHalf[i] == c) return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+struct Decoded {
+    char32_t character;
+    std::size_t length;
+};
+
+// The well-formed UTF-8 sequence at the front of the bytes, after the Unicode standard's
+// table of well-formed byte sequences: each lead byte allows a range for its second byte,
+// and every further byte is 80..BF.
+std::optional<Decoded> decodeFront(std::string_view bytes)
+{
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80) return Decoded{lead, 1};
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead == 0xE0) length = 3, low = 0xA0;
+    else if (lead == 0xED) length = 3, high = 0x9F;
+    else if (lead >= 0xE1 && lead <= 0xEF) length = 3;
+    else if (lead == 0xF0) length = 4, low = 0x90;
+    else if (lead == 0xF4) length = 4, high = 0x8F;
+    else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
+    else return std::nullopt;
+    if (bytes.size() < length || at(1) < low || at(1) > high) return std::nullopt;
+    for (std::size_t i = 2; i < length; ++i)
+        if (at(i) < 0x80 || at(i) > 0xBF) return std::nullopt;
+    const unsigned char leadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t c = lead & leadBits[length];
+    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (at(i) & 0x3F);
+    return Decoded{c, length};
+}
+
+bool isUtf8(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto front = decodeFront(bytes);
+        if (!front) return false;
+        bytes.remove_prefix(front->length);
+    }
+    return true;
+}
+
+bool hasNonAscii(std::string_view bytes)
+{
+    for (unsigned char b : bytes)
+        if (b >= 0x80) return true;
+    return false;
+}
+
+std::string reference(char32_t c)
+{
+    return "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ";";
+}
+
+}  // namespace
+
+std::string windows1251(std::string_view utf8)
+{
+    std::string out;
+    while (!utf8.empty()) {
+        const auto front = decodeFront(utf8);
+        if (!front) {
+            out += reference(0xFFFD);
+            utf8.remove_prefix(1);
+            continue;
+        }
+        if (const auto byte = byteFor(front->character)) out += static_cast<char>(*byte);
+        else out += reference(front->character);
+        utf8.remove_prefix(front->length);
+    }
+    return out;
+}
+
+std::string backgroundAttribute(std::string_view picture)
+{
+    if (picture.empty()) return "";
+    return " background='" + std::string(picture) + "'";
+}
+
+std::string sourceText(std::string_view bytes)
+{
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, 3) == Mark) return windows1251(bytes.substr(3));
+    if (hasNonAscii(bytes) && isUtf8(bytes)) return windows1251(bytes);
+    return std::string(bytes);
+}
+
+std::string pageFile(const Fields& fields, std::string_view sourceBytes)
+{
+    const std::string title = windows1251(fields.title);
+    const std::string author = windows1251(fields.author);
+    const std::string face = windows1251(fields.face);
+    const std::string authorSize = windows1251(fields.authorSize);
+    const std::string titleSize = windows1251(fields.titleSize);
+    const std::string bodySize = windows1251(fields.bodySize);
+    const std::string heading = windows1251(fields.headingColour);
+    const std::string text = windows1251(fields.textColour);
+    const std::string indent = windows1251(fields.indent);
+    const std::string background = windows1251(backgroundAttribute(fields.picture));
+    const std::string source = sourceText(sourceBytes);
+    const std::string crlf = "\r\n";
+
+    std::string page;
+    page += "<html>" + crlf;
+    page += "<head>" + crlf;
+    page += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">" + crlf;
+    page += "<title>" + title + "</title>" + crlf;
+    page += "</head>" + crlf;
+    page += "<body leftmargin='64' topmargin='32' text='" + text + "'" + background + ">" + crlf;
+    page += "<font size='" + authorSize + "' face='" + face + "' color='" + heading + "'>" + author + "</font>" + crlf;
+    page += "<br><font size='" + titleSize + "' face='" + face + "' color='" + heading + "'><b>" + title + "</b></font>" + crlf;
+    page += "<br><p align='justify'><font size='" + bodySize + "' face='" + face + "'>" + indent;
+
+    std::size_t lineStart = 0;
+    for (std::size_t end; (end = source.find(crlf, lineStart)) != std::string::npos; lineStart = end + 2) {
+        if (end > lineStart) page += source.substr(lineStart, end - lineStart) + crlf + "<br>" + indent;
+    }
+    page += source.substr(lineStart);
+
+    page += "</font></p>" + crlf;
+    page += "<hr color='" + heading + "'>" + crlf;
+    page += "<!--This file created by 'QUIRE-PRESS'" + crlf;
+    page += std::string(settings::CreditLine) + crlf;
+    page += std::string(settings::HomePageAddress) + "-->" + crlf;
+    page += "</body>" + crlf;
+    page += "</html>" + crlf;
+    return page;
+}
+
+}  // namespace quire::model

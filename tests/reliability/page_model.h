@@ -1,0 +1,33 @@
+#pragma once
+// A second, deliberately plain account of the page a run writes, built from the page's
+// format alone and sharing no code with the program, so that the two can be held against
+// each other by the reliability suite and the fuzzer.
+#include <string>
+#include <string_view>
+
+namespace quire::model {
+
+/// The page fields as the window's controls hold them (UTF-8), at their design values.
+struct Fields {
+    std::string title = "Заголовок";
+    std::string author = "Автор";
+    std::string face = "Verdana";
+    std::string authorSize = "4";
+    std::string titleSize = "5";
+    std::string bodySize = "3";
+    std::string headingColour = "#000000";
+    std::string textColour = "#000000";
+    std::string indent = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+    std::string picture = "bgr.jpg";  ///< Text11, the background picture name
+};
+
+/// UTF-8 text in windows-1251; a character it lacks, or a byte that is no UTF-8, as "&#N;".
+std::string windows1251(std::string_view utf8);
+/// The body tag's background attribute for a picture name (UTF-8, as the window keeps it).
+std::string backgroundAttribute(std::string_view picture);
+/// The text a source file's bytes stand for: UTF-8 (marked, or holding non-ASCII) re-encoded, anything else as is.
+std::string sourceText(std::string_view bytes);
+/// Every byte of the page file a finished run writes for these fields and source bytes.
+std::string pageFile(const Fields& fields, std::string_view sourceBytes);
+
+}  // namespace quire::model

@@ -1,0 +1,46 @@
+#include "tests/reliability/real_files_run.h"
+
+namespace quire::reliability {
+
+RealFilesRun::RealFilesRun() : toolkit(scripted.toolkit(&files)), run(window, toolkit)
+{
+    window.source = folder / "input.txt";
+    window.output = folder / "output.html";
+}
+
+void RealFilesRun::setFields(const model::Fields& f)
+{
+    window.fields = FieldTexts{f.title,     f.author,        f.face,       f.authorSize, f.titleSize,
+                               f.bodySize,  f.headingColour, f.textColour, f.indent};
+    window.state().BackgroundAttr = model::backgroundAttribute(f.picture);
+}
+
+std::vector<std::string> RealFilesRun::prompts() const
+{
+    std::vector<std::string> shown;
+    for (const auto& call : scripted.messageBox.calls) shown.push_back(call.prompt);
+    return shown;
+}
+
+testing::AssertionResult RealFilesRun::idle()
+{
+    const WindowState& s = window.state();
+    if (window.locked) return testing::AssertionFailure() << "the fields are still locked";
+    if (window.stopEnabled) return testing::AssertionFailure() << "Stop is still enabled";
+    if (!s.Stopped) return testing::AssertionFailure() << "Stopped is false";
+    if (s.LinesLeft != 1) return testing::AssertionFailure() << "LinesLeft is " << s.LinesLeft;
+    if (!s.SourceText.empty() || !s.PageHtml.empty()) return testing::AssertionFailure() << "the texts were kept";
+    bool cancel = false;
+    const std::size_t shown = scripted.messageBox.calls.size();
+    run.Form_Unload(cancel);
+    if (cancel || scripted.messageBox.calls.size() != shown)
+        return testing::AssertionFailure() << "closing the window asks or is refused";
+    return testing::AssertionSuccess();
+}
+
+std::string failureMessage(int errorNumber)
+{
+    return errorDescription(errorNumber) + " Error " + std::to_string(errorNumber);
+}
+
+}  // namespace quire::reliability

@@ -1,0 +1,41 @@
+#pragma once
+// A conversion run on the real file services in a scratch folder; the window and the
+// other toolkit services are scripted, so a test can answer, stop and close at will.
+#include "core/conversion_run.h"
+#include "core/scripted_run_window.h"
+#include "platform/posix/posix_text_files.h"
+#include "platform/scripted/scripted_toolkit.h"
+#include "tests/reliability/page_model.h"
+#include "tests/reliability/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quire::reliability {
+
+struct RealFilesRun {
+    RealFilesRun();
+
+    /// Puts the model's fields into the window, BackgroundAttr as the window would build it.
+    void setFields(const model::Fields& fields);
+    /// Presses GO.
+    void go() { run.Command1_Click(); }
+    /// The prompts of every message box shown so far.
+    std::vector<std::string> prompts() const;
+    /// Success when the window is back to idle: unlocked, Stop off, Stopped, countdown at 1, texts freed.
+    testing::AssertionResult idle();
+
+    ScratchFolder folder;
+    ScriptedToolkit scripted;
+    PosixTextFiles files;
+    ScriptedRunWindow window;
+    Toolkit toolkit;
+    ConversionRun run;
+};
+
+/// The message a failed run shows for an error other than a missing source.
+std::string failureMessage(int errorNumber);
+
+}  // namespace quire::reliability
