@@ -1,0 +1,75 @@
+// The disk fills up while the page is written: the page that was there stays byte for
+// byte, no temporary file is left behind, the user is told, and the next run works.
+#include "tests/reliability/page_compare.h"
+#include "tests/reliability/real_files_run.h"
+#include "tests/reliability/small_disk.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace quire::reliability {
+namespace {
+
+constexpr std::size_t DiskBytes = 64 * 1024;
+
+enum class Filling { SmallTmpfs, FileSizeLimit };
+
+std::string bigSource()
+{
+    std::string source;
+    while (source.size() < 4 * DiskBytes) source += "Строка, которая не поместится на маленький диск.\r\n";
+    return source;
+}
+
+class FullDisk : public testing::TestWithParam<Filling> {};
+
+TEST_P(FullDisk, KeepsThePreviousPageAndLetsTheNextRunWrite)
+{
+    RealFilesRun r;
+    const std::string disk = r.folder / "disk";
+    ::mkdir(disk.c_str(), 0755);
+    std::optional<SmallDisk> tmpfs;
+    if (GetParam() == Filling::SmallTmpfs) {
+        tmpfs.emplace(disk, DiskBytes);
+        if (!tmpfs->mounted()) GTEST_SKIP() << "no tmpfs here (" << tmpfs->whyNot() << "); the file-size limit stands in";
+    }
+    const std::string yesterday = "<html>\r\nthe page of yesterday\r\n</html>\r\n";
+    r.window.output = disk + "/page.html";
+    writeFile(r.window.output, yesterday, 0640);
+    writeFile(r.window.source, bigSource());
+    std::optional<FileSizeLimit> limit;
+    if (GetParam() == Filling::FileSizeLimit) limit.emplace(DiskBytes);
+
+    r.scripted.messageBox.answers = {button_code::Yes};
+    r.go();
+
+    ASSERT_EQ(r.prompts().size(), 2u);
+    EXPECT_EQ(r.prompts()[1], failureMessage(error_number::DiskFull));
+    EXPECT_TRUE(sameBytes(readFile(r.window.output), yesterday));
+    struct stat info {};
+    ASSERT_EQ(::stat(r.window.output.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(r.folder.names("disk"), std::vector<std::string>{"page.html"}) << "a temporary file was left";
+    EXPECT_TRUE(r.idle());
+
+    const std::string small = "Короткая страница.\r\nОна поместится.";
+    writeFile(r.window.source, small);
+    r.scripted.messageBox.answers = {button_code::Yes};
+    r.go();
+
+    EXPECT_EQ(r.prompts().size(), 3u) << "the second run failed: " << r.prompts().back();
+    EXPECT_TRUE(sameBytes(readFile(r.window.output), model::pageFile({}, small)));
+    EXPECT_EQ(r.folder.names("disk"), std::vector<std::string>{"page.html"});
+    EXPECT_TRUE(r.idle());
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileThePageIsWritten, FullDisk, testing::Values(Filling::SmallTmpfs, Filling::FileSizeLimit),
+                         [](const auto& info) {
+                             return std::string(info.param == Filling::SmallTmpfs ? "SmallTmpfs" : "FileSizeLimit");
+                         });
+
+}  // namespace
+}  // namespace quire::reliability
