@@ -60,7 +60,7 @@ TEST_P(FullDisk, KeepsThePreviousPageAndLetsTheNextRunWrite)
     r.scripted.messageBox.answers = {button_code::Yes};
     r.go();
 
-    EXPECT_EQ(r.prompts().size(), 3u) << "the second run failed: " << r.prompts().back();
+    EXPECT_EQ(r.prompts().size(), 3u) << testing::PrintToString(r.prompts());
     EXPECT_TRUE(sameBytes(readFile(r.window.output), model::pageFile({}, small)));
     EXPECT_EQ(r.folder.names("disk"), std::vector<std::string>{"page.html"});
     EXPECT_TRUE(r.idle());
