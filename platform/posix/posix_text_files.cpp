@@ -60,6 +60,17 @@ void writeAll(int fd, std::string_view bytes)
     }
 }
 
+// A hidden name beside the page for the page in the making. The page's own name is cut
+// where needed, so that a page whose name is as long as a folder allows can still be written.
+std::string temporaryBeside(const std::string& target)
+{
+    constexpr std::string_view Hidden = ".", Unique = ".XXXXXX";
+    const auto slash = target.rfind('/');
+    const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::size_t room = NAME_MAX - Hidden.size() - Unique.size();
+    return folderOf(target) + "/" + std::string(Hidden) + name.substr(0, room) + std::string(Unique);
+}
+
 mode_t currentUmask()
 {
     const mode_t mask = ::umask(0);
@@ -153,8 +164,7 @@ void PosixTextFiles::openOutput(int number, const std::string& path)
     const std::string folder = folderOf(target);
     if (!isFolder(folder)) throw RuntimeError(error_number::PathNotFound);
 
-    const auto slash = target.rfind('/');
-    std::string temporary = folder + "/." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+    std::string temporary = temporaryBeside(target);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) raise(errno, temporary);
     const mode_t mode = replaces ? (existing.st_mode & 07777) : (0666 & ~currentUmask());
