@@ -26,6 +26,8 @@ struct FieldCase {
     std::vector<std::string> pageHolds;  ///< windows-1251 fragments written out by hand
 };
 
+void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
+
 class FieldTexts : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldTexts, GoIntoThePageAsTheFormatSays)

@@ -33,6 +33,8 @@ struct LinkedPage {
     bool targetExists;
 };
 
+void PrintTo(const LinkedPage& c, std::ostream* out) { *out << c.name; }
+
 class LinkedPages : public testing::TestWithParam<LinkedPage> {};
 
 TEST_P(LinkedPages, AreWrittenAtTheTargetWithTheLinksUntouched)

@@ -22,6 +22,8 @@ struct PathFault {
     std::function<std::string(const RealFilesRun&)> message;
 };
 
+void PrintTo(const PathFault& c, std::ostream* out) { *out << c.name; }
+
 class PathFaults : public testing::TestWithParam<PathFault> {};
 
 TEST_P(PathFaults, AreReportedWithNothingWrittenAndTheWindowIdle)

@@ -32,6 +32,8 @@ std::string pageFor(RealFilesRun& r, const std::string& bytes)
     return readFile(r.window.output);
 }
 
+void PrintTo(const Source& c, std::ostream* out) { *out << c.name; }
+
 class SourceBytes : public testing::TestWithParam<Source> {};
 
 TEST_P(SourceBytes, GiveExactlyThePageOfTheFormat)

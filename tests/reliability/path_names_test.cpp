@@ -1,0 +1,98 @@
+// Paths are taken as the user gave them: Cyrillic letters, spaces, quotes, a leading dash,
+// names as long as the file system allows; the source is read and the page written there.
+#include "tests/reliability/page_compare.h"
+#include "tests/reliability/real_files_run.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace quire::reliability {
+namespace {
+
+constexpr const char* Source = "Текст из файла с необычным именем.\r\nВторая строка.";
+
+struct PathNames {
+    const char* name;
+    std::string folder;  ///< below the scratch folder, created first; empty for the folder itself
+    std::string source;
+    std::string page;
+};
+
+void PrintTo(const PathNames& c, std::ostream* out) { *out << c.name; }
+
+class UnusualPaths : public testing::TestWithParam<PathNames> {};
+
+TEST_P(UnusualPaths, AreReadAndWrittenAsGiven)
+{
+    const PathNames& c = GetParam();
+    RealFilesRun r;
+    const std::string folder = c.folder.empty() ? r.folder.path() : r.folder / c.folder;
+    if (!c.folder.empty()) {
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    }
+    r.window.source = folder + "/" + c.source;
+    r.window.output = folder + "/" + c.page;
+
+    r.window.source += ".missing";
+    r.go();
+    EXPECT_EQ(r.prompts(), std::vector<std::string>{"Файл не найден!\r\n" + r.window.source});
+    r.window.source.resize(r.window.source.size() - 8);
+
+    writeFile(r.window.source, Source);
+    r.go();
+    EXPECT_EQ(r.prompts().size(), 1u) << testing::PrintToString(r.prompts());
+    EXPECT_TRUE(sameBytes(readFile(r.window.output), model::pageFile({}, Source)));
+
+    r.scripted.messageBox.answers = {button_code::Yes};
+    r.go();
+    EXPECT_EQ(r.prompts().back(), "Файл " + r.window.output + " уже существует!\r\nЗаменить его?");
+    std::vector<std::string> expected{c.page, c.source};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(r.folder.names(c.folder), expected) << "written elsewhere";
+    EXPECT_TRUE(r.idle());
+}
+
+const std::string LongestName = std::string(NAME_MAX - 5, 'x') + ".html";
+const std::string LongestCyrillicName = [] {
+    std::string name;
+    while (name.size() + 2 + 5 <= NAME_MAX) name += "ж";
+    return name + ".html";
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Unusual, UnusualPaths,
+    testing::Values(PathNames{"Cyrillic", "Мои книги", "Исходник.txt", "Страница.html"},
+                    PathNames{"Spaces", " two  spaces ", " source text .txt", "the page .html"},
+                    PathNames{"Quotes", "it's \"here\"", "\"quoted\" 'source'.txt", "«page» \"one\" 'x'.html"},
+                    PathNames{"LeadingDash", "-folder", "-source.txt", "--page.html"},
+                    PathNames{"ShellAndWildcardCharacters", "$HOME;", "*?[a].txt", "`x` & | > <.html"},
+                    PathNames{"Backslashes", "a\\b", "c:\\in.txt", "out\\page.html"},
+                    PathNames{"LongestNames", "", "b.txt", LongestName},
+                    PathNames{"LongestCyrillicNames", "", "b.txt", LongestCyrillicName}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UnusualPaths, RelativePathsWithALeadingDashAreNamesInTheCurrentFolder)
+{
+    RealFilesRun r;
+    char previous[PATH_MAX];
+    ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(::chdir(r.folder.path().c_str()), 0);
+    r.window.source = "-n";
+    r.window.output = "--output=page.html";
+    writeFile(r.folder / "-n", Source);
+
+    r.go();
+
+    ASSERT_EQ(::chdir(previous), 0);
+    EXPECT_EQ(r.prompts(), std::vector<std::string>{});
+    EXPECT_TRUE(sameBytes(readFile(r.folder / "--output=page.html"), model::pageFile({}, Source)));
+    EXPECT_EQ(r.folder.names(), (std::vector<std::string>{"--output=page.html", "-n"}));
+}
+
+}  // namespace
+}  // namespace quire::reliability
