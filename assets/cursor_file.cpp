@@ -1,0 +1,46 @@
+#include "assets/cursor_file.h"
+
+#include <QFile>
+#include <QPixmap>
+#include <QtEndian>
+
+namespace quire {
+
+namespace {
+
+// The file starts with a 6-byte directory (reserved, type, count), then 16-byte entries:
+// width, height, colour count, reserved, then the hot spot's x and y as 16-bit words.
+constexpr qsizetype DirectorySize = 6;
+constexpr qsizetype EntrySize = 16;
+constexpr quint16 CursorType = 2;
+
+quint16 wordAt(QByteArrayView bytes, qsizetype offset)
+{
+    return qFromLittleEndian<quint16>(bytes.data() + offset);
+}
+
+}  // namespace
+
+std::optional<QPoint> cursorFileHotSpot(QByteArrayView file)
+{
+    if (file.size() < DirectorySize + EntrySize)
+        return std::nullopt;
+    if (wordAt(file, 0) != 0 || wordAt(file, 2) != CursorType || wordAt(file, 4) == 0)
+        return std::nullopt;
+    return QPoint(wordAt(file, DirectorySize + 4), wordAt(file, DirectorySize + 6));
+}
+
+QCursor loadCursorFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QCursor();
+    const QByteArray bytes = file.readAll();
+    const std::optional<QPoint> hotSpot = cursorFileHotSpot(bytes);
+    QPixmap picture;
+    if (!hotSpot || !picture.loadFromData(bytes))
+        return QCursor();
+    return QCursor(picture, hotSpot->x(), hotSpot->y());
+}
+
+}  // namespace quire
