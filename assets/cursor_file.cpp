@@ -30,16 +30,16 @@ std::optional<QPoint> cursorFileHotSpot(QByteArrayView file)
     return QPoint(wordAt(file, DirectorySize + 4), wordAt(file, DirectorySize + 6));
 }
 
-QCursor loadCursorFile(const QString& path)
+std::optional<QCursor> loadCursorFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QCursor();
+        return std::nullopt;
     const QByteArray bytes = file.readAll();
     const std::optional<QPoint> hotSpot = cursorFileHotSpot(bytes);
     QPixmap picture;
     if (!hotSpot || !picture.loadFromData(bytes))
-        return QCursor();
+        return std::nullopt;
     return QCursor(picture, hotSpot->x(), hotSpot->y());
 }
 

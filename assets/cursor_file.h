@@ -13,9 +13,8 @@ namespace quire {
 /// file (an icon file keeps planes and a bit count where a cursor keeps its hot spot).
 std::optional<QPoint> cursorFileHotSpot(QByteArrayView file);
 
-/// The cursor in a cursor file (a resource path will do), pointing at its own hot spot; the
-/// ordinary arrow when the file is missing or is no cursor file Qt can read. Needs a
-/// QGuiApplication.
-QCursor loadCursorFile(const QString& path);
+/// The cursor in a cursor file (a resource path will do), pointing at its own hot spot; none
+/// when the file is missing or is no cursor file Qt can read. Needs a QGuiApplication.
+std::optional<QCursor> loadCursorFile(const QString& path);
 
 }  // namespace quire

@@ -1,37 +1,28 @@
 // The window's pictures as the program gets them: from the resources, in the formats that
 // their file headers claim, and with the colours and hot spot the window relies on.
 #include "assets/cursor_file.h"
-#include "assets/pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
-#include <memory>
 #include <set>
 
 namespace quire {
 namespace {
 
-// QPixmap and QCursor need a running application.
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[14] = "pictures_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-[[maybe_unused]] const auto* const gui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+// Where the window finds them.
+constexpr const char* Background = ":/pictures/background.jpg";
+constexpr const char* Icon = ":/pictures/icon.ico";
+constexpr const char* Help = ":/pictures/help.ico";
+constexpr const char* Logo = ":/pictures/logo.gif";
+constexpr const char* LinkPointer = ":/pictures/link.cur";
 
 QByteArray fileBytes(const char* path)
 {
@@ -101,11 +92,11 @@ struct PictureCase {
 TEST(Pictures, EachLoadsFromTheResourcesInItsFormatAndSize)
 {
     const PictureCase cases[] = {
-        {pictures::Background, 528, 350, QByteArray("\xFF\xD8\xFF", 3)},
-        {pictures::Icon, 32, 32, QByteArray("\0\0\1\0", 4)},
-        {pictures::Help, 32, 32, QByteArray("\0\0\1\0", 4)},
-        {pictures::Logo, 28, 26, QByteArray("GIF89a")},  // 89a: the older format has no transparency
-        {pictures::LinkPointer, 32, 32, QByteArray("\0\0\2\0", 4)},
+        {Background, 528, 350, QByteArray("\xFF\xD8\xFF", 3)},
+        {Icon, 32, 32, QByteArray("\0\0\1\0", 4)},
+        {Help, 32, 32, QByteArray("\0\0\1\0", 4)},
+        {Logo, 28, 26, QByteArray("GIF89a")},  // 89a: the older format has no transparency
+        {LinkPointer, 32, 32, QByteArray("\0\0\2\0", 4)},
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.path);
@@ -123,7 +114,7 @@ TEST(Pictures, IconsStoreTheirColourDepth)
         int bits;
         int colourCount;  // in the directory entry, where 256 and more are written as 0
     };
-    for (const Case& c : {Case{pictures::Icon, 4, 16}, Case{pictures::Help, 8, 0}}) {
+    for (const Case& c : {Case{Icon, 4, 16}, Case{Help, 8, 0}}) {
         SCOPED_TRACE(c.path);
         const QByteArray file = fileBytes(c.path);
         ASSERT_GE(file.size(), 22 + 40);
@@ -142,14 +133,14 @@ TEST(Pictures, IconsStoreTheirColourDepth)
 
 TEST(Pictures, WindowIconIsWhiteStrokesOutlinedInBlackOnATransparentGround)
 {
-    const QImage icon = argb(pictures::Icon);
+    const QImage icon = argb(Icon);
     ASSERT_EQ(icon.size(), QSize(32, 32));
     expectOutlinedStrokes(icon, qRgb(0, 0, 0));
 }
 
 TEST(Pictures, LogoIsWhiteStrokesOutlinedInMidGreyOnATransparentGround)
 {
-    const QImage logo = argb(pictures::Logo);
+    const QImage logo = argb(Logo);
     ASSERT_EQ(logo.size(), QSize(28, 26));
     expectOutlinedStrokes(logo, qRgb(128, 128, 128));
 }
@@ -157,7 +148,7 @@ TEST(Pictures, LogoIsWhiteStrokesOutlinedInMidGreyOnATransparentGround)
 // Walks the GIF's blocks: one image, and the control block before it makes index 0 transparent.
 TEST(Pictures, LogoIsOneStillFrameWithPaletteIndexZeroTransparent)
 {
-    const QByteArray gif = fileBytes(pictures::Logo);
+    const QByteArray gif = fileBytes(Logo);
     ASSERT_GE(gif.size(), 13);
     EXPECT_EQ(word(gif, 6), 28);
     EXPECT_EQ(word(gif, 8), 26);
@@ -194,12 +185,12 @@ TEST(Pictures, LogoIsOneStillFrameWithPaletteIndexZeroTransparent)
     ASSERT_LT(at, gif.size()) << "no trailer";
     EXPECT_EQ(images, 1);
     EXPECT_EQ(transparentIndex, 0);
-    EXPECT_EQ(QImageReader(pictures::Logo).imageCount(), 1);
+    EXPECT_EQ(QImageReader(Logo).imageCount(), 1);
 }
 
 TEST(Pictures, HelpIsARedShadedMarkOnWhiteInsideABlackFrame)
 {
-    const QImage help = argb(pictures::Help);
+    const QImage help = argb(Help);
     ASSERT_EQ(help.size(), QSize(32, 32));
     int red = 0;
     std::set<QRgb> reds;
@@ -225,7 +216,7 @@ TEST(Pictures, HelpIsARedShadedMarkOnWhiteInsideABlackFrame)
 // even behind all of them.
 TEST(Pictures, BackgroundIsAnEvenLightGrey)
 {
-    const QImage wall = argb(pictures::Background);
+    const QImage wall = argb(Background);
     double sum = 0, squares = 0;
     int darkest = 255, mostColoured = 0;
     for (int y = 0; y < wall.height(); ++y) {
@@ -252,8 +243,10 @@ TEST(Pictures, BackgroundIsAnEvenLightGrey)
 
 TEST(LinkPointer, PointsWithTheTipOfTheIndexFinger)
 {
-    EXPECT_EQ(cursorFileHotSpot(fileBytes(pictures::LinkPointer)), QPoint(12, 1));
-    const QCursor cursor = loadCursorFile(pictures::LinkPointer);
+    EXPECT_EQ(cursorFileHotSpot(fileBytes(LinkPointer)), QPoint(12, 1));
+    const std::optional<QCursor> loaded = loadCursorFile(LinkPointer);
+    ASSERT_TRUE(loaded);
+    const QCursor& cursor = *loaded;
     EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
     EXPECT_EQ(cursor.hotSpot(), QPoint(12, 1));
 
@@ -304,10 +297,10 @@ TEST(CursorFileHotSpot, ComesOnlyFromACursorDirectory)
         EXPECT_EQ(cursorFileHotSpot(c.bytes), c.hotSpot) << c.what;
 }
 
-TEST(LoadCursorFile, FallsBackToTheArrowForWhatIsNoCursorFile)
+TEST(LoadCursorFile, GivesNothingForWhatIsNoCursorFile)
 {
-    EXPECT_EQ(loadCursorFile(":/pictures/missing.cur").shape(), Qt::ArrowCursor);
-    EXPECT_EQ(loadCursorFile(pictures::Help).shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(loadCursorFile(":/pictures/missing.cur"));
+    EXPECT_FALSE(loadCursorFile(Help)) << "an icon file has no hot spot";
 }
 
 }  // namespace
