@@ -1,0 +1,164 @@
+#include "bench/bench_sources.h"
+
+#include "platform/ansi_code_page.h"
+
+#include <array>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+#include <string_view>
+
+namespace quire::bench {
+namespace {
+
+constexpr std::string_view CrLf = "\r\n";
+
+// Words of both alphabets, so that the novel holds the high windows-1251 bytes a Russian
+// book has and the plain ASCII of names and quotations.
+constexpr std::array RussianWords = {
+    "и", "в", "не", "он", "на", "что", "она", "как", "было", "сказал", "время", "человек", "глаза",
+    "рука", "дом", "жизнь", "теперь", "никогда", "письмо", "дорога", "утром", "вечером", "тихо",
+    "говорил", "думала", "Петербург", "Москва", "граф", "княжна", "сердце", "молча", "снова",
+};
+constexpr std::array LatinWords = {
+    "the", "of", "and", "Paris", "London", "monsieur", "madame", "bien", "sur", "ja", "nein",
+    "quod", "erat", "demonstrandum", "sir", "yes", "merci", "adieu",
+};
+
+class ProseWriter {
+public:
+    explicit ProseWriter(std::uint64_t seed) : random_(seed)
+    {
+        for (const char* word : RussianWords) russian_.push_back(toAnsi(word));
+    }
+
+    /// Appends words and spaces until text has grown by length bytes, the last word cut to fit.
+    void appendWords(std::string& text, std::size_t length)
+    {
+        const std::size_t end = text.size() + length;
+        while (text.size() < end) {
+            if (text.size() + 1 < end && !text.empty() && text.back() != ' ' && text.back() != '\n') text += ' ';
+            text.append(nextWord().substr(0, end - text.size()));
+        }
+    }
+
+    /// A length drawn evenly from half the mean to one and a half times the mean.
+    std::size_t lengthAround(std::size_t mean)
+    {
+        return std::uniform_int_distribution<std::size_t>(mean / 2, mean + mean / 2)(random_);
+    }
+
+private:
+    std::string_view nextWord()
+    {
+        const auto pick = std::uniform_int_distribution<std::size_t>(0, 99)(random_);
+        if (pick < 70) return russian_[pick % russian_.size()];
+        return LatinWords[pick % LatinWords.size()];
+    }
+
+    std::mt19937_64 random_;
+    std::vector<std::string> russian_;
+};
+
+// Writes through a buffer of a few megabytes, so that no source is ever held whole here.
+class SourceFile {
+public:
+    explicit SourceFile(const std::string& path) : path_(path), file_(std::fopen(path.c_str(), "wb"))
+    {
+        if (file_ == nullptr) throw std::runtime_error("cannot write " + path);
+    }
+    ~SourceFile()
+    {
+        if (file_ != nullptr) std::fclose(file_);
+    }
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
+
+    /// The buffer to append to; flush() hands it to the file.
+    std::string& buffer() { return buffer_; }
+    /// Writes the buffer out once it holds a few megabytes, or always when forced.
+    void flush(bool force = false)
+    {
+        if (!force && buffer_.size() < (4u << 20)) return;
+        if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+            throw std::runtime_error("cannot write " + path_);
+        written_ += buffer_.size();
+        buffer_.clear();
+    }
+    /// Flushes and closes; returns the bytes written.
+    std::uint64_t finish()
+    {
+        flush(true);
+        const bool ok = std::fclose(file_) == 0;
+        file_ = nullptr;
+        if (!ok) throw std::runtime_error("cannot write " + path_);
+        return written_;
+    }
+
+private:
+    std::string path_;
+    std::FILE* file_;
+    std::string buffer_;
+    std::uint64_t written_ = 0;
+};
+
+struct ProseShape {
+    std::int64_t paragraphs;
+    std::size_t meanBytes;  ///< of a paragraph with its CR LF
+};
+
+BenchSource writeProse(const std::string& name, const std::string& path, ProseShape shape, std::uint64_t seed)
+{
+    ProseWriter writer(seed);
+    SourceFile file(path);
+    for (std::int64_t i = 0; i < shape.paragraphs; ++i) {
+        writer.appendWords(file.buffer(), writer.lengthAround(shape.meanBytes) - CrLf.size());
+        file.buffer().append(CrLf);
+        file.flush();
+    }
+    return {name, path, file.finish(), shape.paragraphs + 1};
+}
+
+BenchSource writeSingleLine(const std::string& path, std::size_t bytes)
+{
+    ProseWriter writer(3);
+    SourceFile file(path);
+    constexpr std::size_t Chunk = 1u << 20;
+    for (std::size_t done = 0; done < bytes; done += Chunk) {
+        writer.appendWords(file.buffer(), std::min(Chunk, bytes - done));
+        file.flush();
+    }
+    return {"single line", path, file.finish(), 1};
+}
+
+BenchSource writeEmptyLines(const std::string& path, std::int64_t lines)
+{
+    SourceFile file(path);
+    for (std::int64_t i = 0; i < lines; ++i) {
+        file.buffer().append(CrLf);
+        file.flush();
+    }
+    return {"empty lines", path, file.finish(), lines + 1};
+}
+
+}  // namespace
+
+std::vector<const BenchSource*> BenchSources::all() const
+{
+    return {&novel, &paragraphsTenth, &paragraphs, &singleLine, &emptyLines};
+}
+
+BenchSources writeBenchSources(const std::string& folder, SourceScale scale)
+{
+    const bool full = scale == SourceScale::Full;
+    const std::int64_t million = full ? 1'000'000 : 5'000;
+    BenchSources sources;
+    sources.novel = writeProse("novel", folder + "/novel.txt", {full ? 20'000 : 1'000, 470}, 1);
+    sources.paragraphsTenth = writeProse("paragraphs/10", folder + "/paragraphs-tenth.txt", {million / 10, 80}, 2);
+    sources.paragraphs = writeProse("paragraphs", folder + "/paragraphs.txt", {million, 80}, 2);
+    sources.singleLine = writeSingleLine(folder + "/single-line.txt", full ? 100'000'000 : 1'000'000);
+    sources.emptyLines = writeEmptyLines(folder + "/empty-lines.txt", million);
+    return sources;
+}
+
+}  // namespace quire::bench

@@ -1,0 +1,35 @@
+#pragma once
+// The sources the benchmark converts, written into a folder of its own. Each is made from
+// a fixed seed, so every run of the benchmark measures the same bytes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quire::bench {
+
+struct BenchSource {
+    std::string name;        ///< short label for the table
+    std::string path;        ///< the file written
+    std::uint64_t bytes = 0; ///< its size
+    std::int64_t passes = 0; ///< passes a run makes over it: its CR LF pairs and one
+};
+
+/// How big the sources are: the full set, or a small one that only shows the benchmark still works.
+enum class SourceScale { Full, Smoke };
+
+/// The named sources of the benchmark, in table order, each written into folder.
+struct BenchSources {
+    BenchSource novel;          ///< windows-1251 prose, Russian and Latin words
+    BenchSource paragraphsTenth;  ///< a tenth of paragraphs, for the linearity budget
+    BenchSource paragraphs;     ///< a million short paragraphs
+    BenchSource singleLine;     ///< one line with no CR LF at all
+    BenchSource emptyLines;     ///< nothing but CR LF pairs
+
+    /// Every source, in table order.
+    std::vector<const BenchSource*> all() const;
+};
+
+/// Writes the benchmark's sources into folder (which must exist) and describes them.
+BenchSources writeBenchSources(const std::string& folder, SourceScale scale);
+
+}  // namespace quire::bench

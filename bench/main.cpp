@@ -1,0 +1,115 @@
+// The benchmark of a conversion run: the core alone against a plain copy, then whole GO runs
+// through the real window offscreen and in a real X server, each figure the median of
+// several runs, and the budgets the figures must keep.
+#include "bench/bench_sources.h"
+#include "bench/core_measure.h"
+#include "bench/report.h"
+#include "bench/window_run.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace quire::bench;
+
+struct Options {
+    std::string folder;
+    int runs = 5;
+    bool smoke = false;
+    std::string display;  ///< the X server for the real-window runs; none skips them
+};
+
+const char* const Usage =
+    "usage: quire-bench --folder DIR [--runs N] [--smoke] [--display :N]\n"
+    "  writes its sources into DIR, measures each figure N times and prints the medians;\n"
+    "  --smoke uses small sources and checks no budget; --display names the X server.\n";
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (flag == "--folder" && hasValue) options.folder = argv[++i];
+        else if (flag == "--runs" && hasValue) options.runs = std::stoi(argv[++i]);
+        else if (flag == "--display" && hasValue) options.display = argv[++i];
+        else if (flag == "--smoke") options.smoke = true;
+        else throw std::invalid_argument(Usage);
+    }
+    if (options.folder.empty() || options.runs < 1) throw std::invalid_argument(Usage);
+    return options;
+}
+
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen + " on " + std::to_string(std::thread::hardware_concurrency()) + " cores";
+}
+
+void measureOnce(const Options& options, const std::string& self, SourceFigures& f)
+{
+    const std::string page = options.folder + "/page.html";
+    const std::string source = f.source->path;
+    std::filesystem::remove(page);
+    f.coreSeconds.add(timeCoreRun(source, page));
+    std::filesystem::remove(page);
+    f.copySeconds.add(timePlainCopy(source, page));
+    std::filesystem::remove(page);
+
+    f.offscreenSeconds.add(measureWindowRun(self, source, page, {"QT_QPA_PLATFORM=offscreen"}).runSeconds);
+    if (options.display.empty()) return;
+    const WindowRunFigures x = measureWindowRun(self, source, page, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + options.display});
+    f.screenSeconds.add(x.runSeconds);
+    f.shownSeconds.add(x.shownSeconds);
+    f.peakAboveIdle.add(x.peakAboveIdleBytes);
+}
+
+int benchmark(const Options& options)
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    const BenchSources sources = writeBenchSources(options.folder, options.smoke ? SourceScale::Smoke : SourceScale::Full);
+    std::vector<SourceFigures> figures;
+    for (const BenchSource* source : sources.all()) {
+        SourceFigures f;
+        f.source = source;
+        figures.push_back(f);
+    }
+
+    std::cout << "Quire Press benchmark" << (options.smoke ? " (smoke)" : "") << ": medians of " << options.runs
+              << " runs; load average before " << loadAverage() << "\n";
+    for (int run = 0; run < options.runs; ++run)
+        for (SourceFigures& f : figures) measureOnce(options, self, f);
+    printTable(std::cout, figures);
+    std::cout << "load average after " << loadAverage() << "\n";
+
+    if (options.smoke) {
+        std::cout << "smoke run: the budgets are checked on full runs only\n";
+        return 0;
+    }
+    if (options.display.empty()) {
+        std::cout << "no X server: the budgets need the real-window runs (--display)\n";
+        return 1;
+    }
+    return printBudgets(std::cout, budgetsFor(sources, figures)) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        if (argc == 5 && std::string(argv[1]) == WindowRunFlag)
+            return windowRunMain(argc, argv, argv[2], argv[3], std::stoll(argv[4]));
+        return benchmark(parse(argc, argv));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 2;
+    }
+}

@@ -1,0 +1,93 @@
+#include "bench/report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace quire::bench {
+namespace {
+
+constexpr double Megabyte = 1e6;
+
+const SourceFigures& figuresOf(const BenchSource& source, const std::vector<SourceFigures>& figures)
+{
+    for (const SourceFigures& f : figures)
+        if (f.source == &source) return f;
+    throw std::logic_error("no figures for " + source.name);
+}
+
+std::string cell(const Samples& samples, const char* format, double scale = 1)
+{
+    if (samples.empty()) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, format, samples.median() * scale);
+    return text;
+}
+
+std::string megabytesPerSecond(double bytes, const Samples& seconds)
+{
+    if (seconds.empty()) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", bytes / Megabyte / seconds.median());
+    return text;
+}
+
+}  // namespace
+
+std::vector<Budget> budgetsFor(const BenchSources& sources, const std::vector<SourceFigures>& figures)
+{
+    std::vector<Budget> budgets;
+    for (const BenchSource* source : sources.all()) {
+        const SourceFigures& f = figuresOf(*source, figures);
+        budgets.push_back({"core build vs plain copy, " + source->name,
+                           f.coreSeconds.median() / f.copySeconds.median(), 2.0, "x"});
+    }
+    const Samples& million = figuresOf(sources.paragraphs, figures).screenSeconds;
+    const Samples& tenth = figuresOf(sources.paragraphsTenth, figures).screenSeconds;
+    budgets.push_back({"1M paragraphs, GO to done in X", million.median(), 3.0, "s"});
+    budgets.push_back({"10x input vs 10x time, in X", million.median() / (10 * tenth.median()), 1.3, "x"});
+    for (const BenchSource* source : sources.all()) {
+        const SourceFigures& f = figuresOf(*source, figures);
+        budgets.push_back({"peak above idle vs source, " + source->name,
+                           f.peakAboveIdle.median() / static_cast<double>(source->bytes), 2.5, "x"});
+    }
+    double slowestShown = 0;
+    for (const SourceFigures& f : figures) slowestShown = std::max(slowestShown, f.shownSeconds.median());
+    budgets.push_back({"window shown after start, in X", slowestShown, 0.3, "s"});
+    return budgets;
+}
+
+void printTable(std::ostream& out, const std::vector<SourceFigures>& figures)
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "%-14s %8s %9s %10s %10s %10s %9s %8s %8s %9s\n", "source", "MB", "passes",
+                  "core MB/s", "copy MB/s", "offscr s", "X s", "shown s", "peak MB", "peak/src");
+    out << line;
+    for (const SourceFigures& f : figures) {
+        const double bytes = static_cast<double>(f.source->bytes);
+        std::snprintf(line, sizeof line, "%-14s %8.2f %9lld %10s %10s %10s %9s %8s %8s %9s\n", f.source->name.c_str(),
+                      bytes / Megabyte, static_cast<long long>(f.source->passes),
+                      megabytesPerSecond(bytes, f.coreSeconds).c_str(), megabytesPerSecond(bytes, f.copySeconds).c_str(),
+                      cell(f.offscreenSeconds, "%.3f").c_str(), cell(f.screenSeconds, "%.3f").c_str(),
+                      cell(f.shownSeconds, "%.3f").c_str(), cell(f.peakAboveIdle, "%.1f", 1 / Megabyte).c_str(),
+                      cell(f.peakAboveIdle, "%.2f", 1 / bytes).c_str());
+        out << line;
+    }
+}
+
+bool printBudgets(std::ostream& out, const std::vector<Budget>& budgets)
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "%-44s %10s %8s %7s %s\n", "budget", "measured", "limit", "ratio", "result");
+    out << line;
+    bool all = true;
+    for (const Budget& b : budgets) {
+        std::snprintf(line, sizeof line, "%-44s %9.3f%s %7.2f%s %7.2f %s\n", b.name.c_str(), b.measured, b.unit.c_str(),
+                      b.limit, b.unit.c_str(), b.measured / b.limit, b.passes() ? "PASS" : "FAIL");
+        out << line;
+        all = all && b.passes();
+    }
+    return all;
+}
+
+}  // namespace quire::bench
