@@ -152,6 +152,38 @@ TEST_F(Form1Test, ControlsSitWhereTheDesignPutsThem)
     EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
+TEST_F(Form1Test, EveryCaptionFitsItsPlaceWithTheInstalledFaces)
+{
+    std::vector<QWidget*> others;
+    for (const auto& [name, control] : controls())
+        if (name.rfind("Label", 0) != 0) others.push_back(control);
+    for (Label* label : {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5, form.Label6, form.Label7,
+                         form.Label8}) {
+        EXPECT_TRUE(form.rect().contains(label->geometry())) << label->captionUtf8();
+        for (QWidget* control : others)
+            EXPECT_FALSE(label->geometry().intersects(control->geometry()))
+                << label->captionUtf8() << " covers a " << control->metaObject()->className();
+    }
+    for (QPushButton* button : {form.Command1, form.Command2, form.Command3})
+        EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8);
+}
+
+TEST_F(Form1Test, FontsAreTheDesignsBoldRegularAndGreyVerdana)
+{
+    for (QWidget* bold : std::initializer_list<QWidget*>{form.Command1, form.Command3, form.Label1, form.Label2,
+                                                         form.Label3, form.Label7, form.Label8})
+        EXPECT_TRUE(QFontInfo(bold->font()).bold());
+    for (QWidget* regular : std::initializer_list<QWidget*>{form.Command2, form.Text1, form.Text4, form.Combo1})
+        EXPECT_FALSE(QFontInfo(regular->font()).bold());
+    EXPECT_TRUE(form.Label4->font().underline());
+    EXPECT_DOUBLE_EQ(form.Label5->font().pointSizeF(), 14.25);
+    EXPECT_DOUBLE_EQ(form.Label2->font().pointSizeF(), 8.25);
+    for (Label* grey : {form.Label4, form.Label5, form.Label6}) {
+        EXPECT_TRUE(QFontInfo(grey->font()).bold());
+        EXPECT_EQ(grey->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    }
+}
+
 TEST_F(Form1Test, EachSmallButtonSitsOverTheCornerOfItsFieldAndTakesTheClick)
 {
     const std::pair<QPushButton*, QWidget*> served[] = {

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The built program in a real X server: GO clicked at its place writes the page byte for
+# byte, and Stop clicked during a long run leaves no page and the window idle again.
+# Usage: xvfb_window_test.sh PROGRAM FIXTURES
+set -euo pipefail
+program=$1
+fixtures=$2
+
+for tool in Xvfb xdotool iconv; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup installs it)"; exit 77; }
+done
+
+work=$(mktemp -d)
+server="" app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A display number nobody uses: the server picks it and tells us.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+# The program's folder is where its binary lies: the default paths point into $work.
+start_program() {
+  cp "$program" "$work/quire-press"
+  "$work/quire-press" 2>"$work/program.log" &
+  app=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quire™$' | head -1)
+  [ -n "$window" ] || fail "the window did not show"
+}
+
+# Clicks through XTest at a point of the window's client area.
+click_at() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  xdotool click 1
+}
+
+title() { xdotool getwindowname "$window"; }
+
+wait_for() {  # wait_for SECONDS COMMAND...
+  local deadline=$((SECONDS + $1)); shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+go_x=56 go_y=124      # Command1: 16,112 81x25
+stop_x=56 stop_y=204  # Command3: 16,192 81x25
+
+# --- GO writes the page ----------------------------------------------------------------
+printf 'One.\r\n\r\n%s' "$(printf 'Два.' | iconv -f UTF-8 -t WINDOWS-1251)" >"$work/input.txt"
+sed 's/$/\r/' "$fixtures/worked_example.html" | iconv -f UTF-8 -t WINDOWS-1251 >"$work/expected.html"
+start_program
+click_at $go_x $go_y
+wait_for 20 test -s "$work/output.html" || fail "GO wrote no page"
+wait_for 5 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fail "the caption is '$(title)' after the run"
+cmp "$work/expected.html" "$work/output.html" || fail "the page differs from the expected one"
+echo "ok - GO writes the page byte for byte"
+
+# --- Stop during a long run ------------------------------------------------------------
+rm "$work/output.html"
+awk 'BEGIN { for (i = 0; i < 3000000; i++) printf "A paragraph of a very long book.\r\n" }' >"$work/input.txt"
+click_at $go_x $go_y
+wait_for 20 sh -c "xdotool getwindowname $window | grep -q '^0 - '" || fail "no countdown in the caption: '$(title)'"
+click_at $stop_x $stop_y
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Warning!$' | head -1)
+[ -n "$box" ] || fail "Stop showed no message"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+wait_for 20 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fail "the caption is '$(title)' after Stop"
+[ ! -e "$work/output.html" ] || fail "a stopped run wrote a page"
+kill -0 "$app" || fail "the program ended"
+echo "ok - Stop ends a long run without a page"
