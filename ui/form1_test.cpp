@@ -228,9 +228,29 @@ TEST_F(Form1Test, PointersAreTheLinkHandAndTheHelpArrow)
 {
     EXPECT_EQ(form.Image2->cursor().shape(), Qt::WhatsThisCursor);
     const QCursor link = form.Label4->cursor();
+    EXPECT_EQ(link.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(link.hotSpot(), QPoint(12, 1));
+    EXPECT_EQ(link.pixmap().size(), QSize(32, 32));
     EXPECT_EQ(form.Image1->cursor().shape(), link.shape());
     EXPECT_EQ(form.Image1->cursor().hotSpot(), link.hotSpot());
     EXPECT_EQ(form.Image1->cursor().pixmap().cacheKey(), link.pixmap().cacheKey());
+}
+
+TEST_F(Form1Test, TheWindowShowsItsPicturesAtTheirNaturalSize)
+{
+    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_EQ(form.Image2->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(form.Image1->pixmap().size(), QSize(28, 26));
+    EXPECT_FALSE(form.Image2->hasScaledContents());
+
+    // The background is drawn once from the corner, not tiled: a window larger than the
+    // picture shows the plain window colour beyond its right edge.
+    form.setFixedSize(600, 324);
+    const QImage shot = form.grab().toImage();
+    const QImage plaster(QStringLiteral(":/pictures/background.jpg"));
+    ASSERT_EQ(plaster.width(), 528);
+    EXPECT_EQ(shot.pixel(500, 5), plaster.pixel(500, 5));
+    EXPECT_EQ(shot.pixelColor(590, 5), form.palette().color(QPalette::Window));
 }
 
 TEST_F(Form1Test, LockingDisablesExactlyTheEditingControlsAndLeavesStopAsItWas)

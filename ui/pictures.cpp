@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include "assets/cursor_file.h"
+
 namespace quire::pictures {
 
 QPixmap background()
@@ -24,9 +26,7 @@ QPixmap logo()
 
 QCursor linkCursor()
 {
-    const QPixmap hand(QStringLiteral(":/pictures/link.cur"));
-    if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, 12, 1);
+    return loadCursorFile(QStringLiteral(":/pictures/link.cur")).value_or(QCursor(Qt::PointingHandCursor));
 }
 
 }  // namespace quire::pictures

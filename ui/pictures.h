@@ -13,7 +13,7 @@ QPixmap icon();
 QPixmap help();
 /// Picture 4: the logo.
 QPixmap logo();
-/// Picture 5: the link pointer, its hot spot on the tip of the finger.
+/// Picture 5: the link pointer, its hot spot on the tip of the finger (the system's hand if unreadable).
 QCursor linkCursor();
 
 }  // namespace quire::pictures
