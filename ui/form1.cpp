@@ -3,6 +3,7 @@
 #include "core/page_format.h"
 #include "core/settings.h"
 #include "platform/qt/colour_value.h"
+#include "ui/adjuster_texts.h"
 #include "ui/pictures.h"
 #include "ui/window_fonts.h"
 
@@ -125,7 +126,7 @@ void Form1::loadDesign()
     Text7->loadDesignText(QStringLiteral("4"));
     Text5->loadDesignText(fromUtf8("Заголовок"));
     Text8->loadDesignText(QStringLiteral("5"));
-    Text11->loadDesignText(QStringLiteral("bgr.jpg"));
+    Text11->loadDesignText(fromUtf8(adjuster_text::DefaultPicture));
     Text12->loadDesignText(QStringLiteral("#000000"));
     Text9->loadDesignText(QStringLiteral("3"));
     Text1->loadDesignText(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
@@ -144,7 +145,7 @@ void Form1::loadDesign()
     Label2->setCaption(fromUtf8("Исходный текст: каждый абзац в одну строку!"));
     Label7->setCaption(QStringLiteral("Font Size"));
     Label8->setCaption(QStringLiteral("Font Face"));
-    Label1->setCaption(fromUtf8("неразрывные пробелы в начале абзаца - &&nbsp;"));
+    Label1->setCaption(fromUtf8(adjuster_text::IndentPresent));
     Label4->setCaption(fromUtf8(settings::HomePageAddress));
     Label5->setCaption(fromUtf8("QUIRE-PRESS™"));
     Label6->setCaption(fromUtf8(settings::CreditLabel));

@@ -1,0 +1,14 @@
+#pragma once
+// Texts that the field adjusters write and the window's design starts with.
+namespace quire::adjuster_text {
+
+/// Label1 while Text1 holds an indent; a label shows "&&" as one "&".
+inline constexpr const char* IndentPresent = "неразрывные пробелы в начале абзаца - &&nbsp;";
+/// Label1 while Text1 is empty.
+inline constexpr const char* IndentMissing = "пробелы в начале абзаца отсутствуют!";
+/// One step of the indent.
+inline constexpr const char* IndentStep = "&nbsp;";
+/// Text11's background picture, at start and when the toggle turns it back on.
+inline constexpr const char* DefaultPicture = "bgr.jpg";
+
+}  // namespace quire::adjuster_text
