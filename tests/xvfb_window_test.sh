@@ -45,6 +45,14 @@ click_at() {
 
 title() { xdotool getwindowname "$window"; }
 
+# The window starts centred on the 1024 x 768 screen, its client area 521 x 324.
+expect_centred() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" -eq 521 ] && [ "$HEIGHT" -eq 324 ] || fail "the client area is ${WIDTH}x${HEIGHT}"
+  [ $((X - (1024 - 521) / 2)) -ge -1 ] && [ $((X - (1024 - 521) / 2)) -le 1 ] &&
+    [ $((Y - (768 - 324) / 2)) -ge -1 ] && [ $((Y - (768 - 324) / 2)) -le 1 ] || fail "the window is at $X,$Y"
+}
+
 wait_for() {  # wait_for SECONDS COMMAND...
   local deadline=$((SECONDS + $1)); shift
   until "$@"; do
@@ -60,6 +68,7 @@ stop_x=56 stop_y=204  # Command3: 16,192 81x25
 printf 'One.\r\n\r\n%s' "$(printf 'Два.' | iconv -f UTF-8 -t WINDOWS-1251)" >"$work/input.txt"
 sed 's/$/\r/' "$fixtures/worked_example.html" | iconv -f UTF-8 -t WINDOWS-1251 >"$work/expected.html"
 start_program
+expect_centred
 click_at $go_x $go_y
 wait_for 20 test -s "$work/output.html" || fail "GO wrote no page"
 wait_for 5 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fail "the caption is '$(title)' after the run"

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 
 #include <initializer_list>
 
@@ -50,6 +51,12 @@ void setTextColour(QWidget* control, std::uint32_t value)
 QString fromUtf8(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// A setting shown as a caption: its ampersands (an address may hold some) are text, not access keys.
+QString literalCaption(const char* setting)
+{
+    return fromUtf8(setting).replace(u'&', QStringLiteral("&&"));
 }
 
 }  // namespace
@@ -146,9 +153,9 @@ void Form1::loadDesign()
     Label7->setCaption(QStringLiteral("Font Size"));
     Label8->setCaption(QStringLiteral("Font Face"));
     Label1->setCaption(fromUtf8(adjuster_text::IndentPresent));
-    Label4->setCaption(fromUtf8(settings::HomePageAddress));
+    Label4->setCaption(literalCaption(settings::HomePageAddress));
     Label5->setCaption(fromUtf8("QUIRE-PRESS™"));
-    Label6->setCaption(fromUtf8(settings::CreditLabel));
+    Label6->setCaption(literalCaption(settings::CreditLabel));
     Label3->setCaption(QString());
     Label4->setCursor(pictures::linkCursor());
 
@@ -245,8 +252,9 @@ void Form1::Form_Load()
 
 void Form1::showCentred()
 {
+    // The client area is centred: the frame is the desktop's, and unknown until shown.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen));
     show();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -113,8 +114,8 @@ TEST_F(Form1Test, LabelsShowTheirCaptionsWithTheAmpersandRules)
     EXPECT_EQ(form.Label7->text(), QStringLiteral("Font Size"));
     EXPECT_EQ(form.Label8->text(), QStringLiteral("Font Face"));
     EXPECT_EQ(form.Label5->text(), QString::fromUtf8("QUIRE-PRESS™"));
-    EXPECT_EQ(form.Label4->captionUtf8(), settings::HomePageAddress);
-    EXPECT_EQ(form.Label6->captionUtf8(), settings::CreditLabel);
+    EXPECT_EQ(form.Label4->text(), QString::fromUtf8(settings::HomePageAddress));
+    EXPECT_EQ(form.Label6->text(), QString::fromUtf8(settings::CreditLabel));
 }
 
 TEST_F(Form1Test, ControlsSitWhereTheDesignPutsThem)
@@ -236,9 +237,17 @@ TEST_F(Form1Test, PointersAreTheLinkHandAndTheHelpArrow)
     EXPECT_EQ(form.Image1->cursor().pixmap().cacheKey(), link.pixmap().cacheKey());
 }
 
+TEST_F(Form1Test, ShowsCentredOnTheScreen)
+{
+    form.showCentred();
+    const QPoint screenCentre = form.screen()->availableGeometry().center();
+    EXPECT_LE((form.geometry().center() - screenCentre).manhattanLength(), 1);
+}
+
 TEST_F(Form1Test, TheWindowShowsItsPicturesAtTheirNaturalSize)
 {
-    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_EQ(form.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(QStringLiteral(":/pictures/icon.ico")).convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(form.Image2->pixmap().size(), QSize(32, 32));
     EXPECT_EQ(form.Image1->pixmap().size(), QSize(28, 26));
     EXPECT_FALSE(form.Image2->hasScaledContents());
