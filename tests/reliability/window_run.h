@@ -1,0 +1,53 @@
+#pragma once
+// The real main window on the real file services and Qt's real event pump, in a scratch
+// folder that stands for the program's folder. Only the message boxes are scripted (and End,
+// unless a test hands in the real one), so that no test opens a modal dialog.
+#include "platform/posix/posix_text_files.h"
+#include "platform/qt/qt_services.h"
+#include "platform/scripted/scripted_toolkit.h"
+#include "tests/reliability/scratch_folder.h"
+#include "ui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quire::reliability {
+
+/// Qt's event pump, with something the test does posted just before a chosen pass's pump.
+class ActingEventPump : public EventPump {
+public:
+    void pump() override;
+    /// Before the pump of that pass, posts the action so that the pump itself delivers it.
+    void atPass(int pass, std::function<void()> action);
+    int count = 0;
+
+private:
+    QtEventPump real_;
+    int pass_ = 0;
+    std::function<void()> action_;
+};
+
+struct WindowRun {
+    /// A shown window on the scratch folder; End is the scripted one unless another is given.
+    explicit WindowRun(ProgramEnd* end = nullptr);
+
+    /// Clicks a button with the mouse, as the user would.
+    static void click(QPushButton* button);
+    /// The prompts of every message box shown so far.
+    std::vector<std::string> prompts() const;
+    /// Success when every editing control is enabled, Stop disabled, and the run idle.
+    testing::AssertionResult idle() const;
+
+    ScratchFolder folder;
+    ScriptedToolkit scripted;
+    PosixTextFiles files;
+    ActingEventPump pump;
+    Toolkit toolkit;
+    std::unique_ptr<Form1> form;
+};
+
+}  // namespace quire::reliability
