@@ -1,5 +1,6 @@
 #include "bench/core_measure.h"
 
+#include "bench/memory_text_files.h"
 #include "bench/stopwatch.h"
 #include "core/conversion_run.h"
 #include "core/scripted_run_window.h"
@@ -19,23 +20,30 @@ public:
     std::string lastCaption;
 };
 
+std::string contentOf(const std::string& path)
+{
+    PosixTextFiles files;
+    files.openInput(1, path);
+    std::string bytes = files.read(1, files.length(1));
+    files.close(1);
+    return bytes;
+}
+
 }  // namespace
 
-double timeCoreRun(const std::string& source, const std::string& page)
+double timeCoreBuild(const std::string& source)
 {
     ScriptedToolkit services;
-    PosixTextFiles files;
+    MemoryTextFiles files(contentOf(source));
     const Toolkit toolkit = services.toolkit(&files);
     QuietRunWindow window;
-    window.source = source;
-    window.output = page;
     ConversionRun run(window, toolkit);
 
     const Stopwatch stopwatch;
     run.Command1_Click();
     const double seconds = stopwatch.seconds();
     if (!services.messageBox.calls.empty()) throw std::runtime_error("core run failed: " + services.messageBox.calls[0].prompt);
-    if (window.lastCaption != run_text::IdleCaption) throw std::runtime_error("core run did not finish");
+    if (window.lastCaption != run_text::IdleCaption || files.pageBytes == 0) throw std::runtime_error("core run did not finish");
     return seconds;
 }
 
@@ -43,9 +51,7 @@ double timePlainCopy(const std::string& source, const std::string& copy)
 {
     PosixTextFiles files;
     const Stopwatch stopwatch;
-    files.openInput(1, source);
-    const std::string bytes = files.read(1, files.length(1));
-    files.close(1);
+    const std::string bytes = contentOf(source);
     files.openOutput(1, copy);
     files.writeLine(1, bytes);
     files.close(1);

@@ -1,13 +1,14 @@
 #pragma once
-// The conversion run on its own, without a window, set against copying the same bytes:
-// both go through the program's own file services to the real file system.
+// The page build of the conversion run on its own, with no window and no file system, set
+// against copying the same bytes from file to file through the program's file services.
 #include <string>
 
 namespace quire::bench {
 
-/// Seconds the core run takes to turn source into a page at page (absent beforehand).
-double timeCoreRun(const std::string& source, const std::string& page);
-/// Seconds the same file services take to copy source, byte for byte, to copy (absent beforehand).
+/// Seconds the conversion run takes to build and hand over the page for the source's bytes,
+/// already in memory, with a pump that does nothing and a window that only keeps its caption.
+double timeCoreBuild(const std::string& source);
+/// Seconds the program's file services take to copy source, byte for byte, to copy (absent beforehand).
 double timePlainCopy(const std::string& source, const std::string& copy);
 
 }  // namespace quire::bench

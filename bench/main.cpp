@@ -57,8 +57,7 @@ void measureOnce(const Options& options, const std::string& self, SourceFigures&
 {
     const std::string page = options.folder + "/page.html";
     const std::string source = f.source->path;
-    std::filesystem::remove(page);
-    f.coreSeconds.add(timeCoreRun(source, page));
+    f.coreSeconds.add(timeCoreBuild(source));
     std::filesystem::remove(page);
     f.copySeconds.add(timePlainCopy(source, page));
     std::filesystem::remove(page);

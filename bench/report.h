@@ -12,7 +12,7 @@ namespace quire::bench {
 /// Everything measured on one source, one sample per run.
 struct SourceFigures {
     const BenchSource* source = nullptr;
-    Samples coreSeconds;       ///< the core run alone, file to file
+    Samples coreSeconds;       ///< the core build alone, in memory
     Samples copySeconds;       ///< a plain copy of the same bytes
     Samples offscreenSeconds;  ///< GO to done through Form1 on the offscreen platform
     Samples screenSeconds;     ///< GO to done through Form1 in a real X server
