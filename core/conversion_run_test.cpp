@@ -315,9 +315,14 @@ TEST_F(ConversionRunOnDiskTest, EmptySourceGivesHeaderIndentAndTail)
 {
     folder.write("input.txt", "");
     goOnDisk();
-
     EXPECT_THAT(window.captions, ElementsAre("0 - 0", "Quire™"));
-    EXPECT_EQ(bodyOf(folder.read("output.html")), Indent);
+    EXPECT_TRUE(prompts().empty());
+
+    window.source = "/books/input.txt";
+    window.output = "/books/output.html";
+    go("");
+    EXPECT_EQ(folder.read("output.html"), page()) << "an empty file reads as the empty text";
+    EXPECT_EQ(bodyOf(page()), Indent);
 }
 
 TEST_F(ConversionRunOnDiskTest, HiddenPageCountsAsExisting)

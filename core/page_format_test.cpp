@@ -101,6 +101,7 @@ const FormatCase FormatCases[] = {
      designPage({BodyOpen + Indent + "One.", "<br>" + Indent + "Two.", "<br>" + Indent + "</font></p>"})},
     {"SourceWithoutCrLfIsTheLastSegmentAlone", "One. Two.", nullptr,
      designPage({BodyOpen + Indent + "One. Two.</font></p>"})},
+    {"EmptySourceGivesHeaderIndentAndTail", "", nullptr, designPage({BodyOpen + Indent + "</font></p>"})},
     {"OnlyEmptyLinesGiveNoParagraph", "\r\n\r\n\r\n", nullptr, designPage({BodyOpen + Indent + "</font></p>"})},
     {"EmptyLinesAnywhereLeaveNoTrace", "\r\nOne.\r\n\r\n\r\nTwo.\r\n\r\n", nullptr,
      designPage({BodyOpen + Indent + "One.", "<br>" + Indent + "Two.", "<br>" + Indent + "</font></p>"})},
