@@ -1,6 +1,7 @@
 // Fuzzes the conversion run end to end: random fields and a random source go through GO,
 // with the overwrite answer, a Stop at some pass and a short disk drawn from the input too,
-// and every outcome is held against the independent model of the page.
+// and every outcome is held against the independent model of the page, the page's length
+// worked out ahead included.
 //
 // Input layout: flags (bit 0: a page exists already, bit 1: the answer to replacing it is
 // Yes, bit 2: the disk is short), the pass at which Stop is pressed (0: never), the disk's
@@ -8,8 +9,10 @@
 // (title, author, face, the three sizes, the two colours, indent, background picture),
 // and the rest of the input is the source file.
 #include "core/conversion_run.h"
+#include "core/line_breaks.h"
 #include "core/page_format.h"
 #include "core/scripted_run_window.h"
+#include "platform/ansi_code_page.h"
 #include "platform/scripted/scripted_toolkit.h"
 #include "tests/reliability/page_model.h"
 
@@ -137,6 +140,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(window.captions[i] == "0 - " + std::to_string(passes - 1 - i), "the countdown");
     if (!diskFull) require(window.captions.back() == "Quire™", "the idle caption");
     require(kit.beeper.count == (diskFull ? 0 : 1), "the beep");
+
+    // The page's length is worked out ahead to reserve its memory; it must be exact.
+    const std::string text = model::sourceText(source);
+    const PageFields inCodePage{toAnsi(fields.title),         toAnsi(fields.author),     toAnsi(fields.face),
+                                toAnsi(fields.authorSize),    toAnsi(fields.titleSize),  toAnsi(fields.bodySize),
+                                toAnsi(fields.headingColour), toAnsi(fields.textColour), toAnsi(fields.indent),
+                                toAnsi(backgroundAttribute(fields.picture))};
+    require(pageLength(text.size(), countLineBreaks(text), inCodePage) + 2 == page.size(), "the page's length");
 
     const WindowState& s = window.state();
     require(!window.locked && !window.stopEnabled && s.Stopped && s.LinesLeft == 1, "back to idle");
