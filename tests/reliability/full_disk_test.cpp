@@ -3,6 +3,7 @@
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/real_files_run.h"
 #include "tests/reliability/small_disk.h"
+#include "tests/support/file_size_limit.h"
 
 #include <sys/stat.h>
 
@@ -40,7 +41,7 @@ TEST_P(FullDisk, KeepsThePreviousPageAndLetsTheNextRunWrite)
     r.window.output = disk + "/page.html";
     writeFile(r.window.output, yesterday, 0640);
     writeFile(r.window.source, bigSource());
-    std::optional<FileSizeLimit> limit;
+    std::optional<test_support::FileSizeLimit> limit;
     if (GetParam() == Filling::FileSizeLimit) limit.emplace(DiskBytes);
 
     r.scripted.messageBox.answers = {button_code::Yes};
@@ -52,7 +53,7 @@ TEST_P(FullDisk, KeepsThePreviousPageAndLetsTheNextRunWrite)
     struct stat info {};
     ASSERT_EQ(::stat(r.window.output.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(r.folder.names("disk"), std::vector<std::string>{"page.html"}) << "a temporary file was left";
+    EXPECT_EQ(entriesIn(r.folder / "disk"), std::vector<std::string>{"page.html"}) << "a temporary file was left";
     EXPECT_TRUE(r.idle());
 
     const std::string small = "Короткая страница.\r\nОна поместится.";
@@ -62,7 +63,7 @@ TEST_P(FullDisk, KeepsThePreviousPageAndLetsTheNextRunWrite)
 
     EXPECT_EQ(r.prompts().size(), 3u) << testing::PrintToString(r.prompts());
     EXPECT_TRUE(sameBytes(readFile(r.window.output), model::pageFile({}, small)));
-    EXPECT_EQ(r.folder.names("disk"), std::vector<std::string>{"page.html"});
+    EXPECT_EQ(entriesIn(r.folder / "disk"), std::vector<std::string>{"page.html"});
     EXPECT_TRUE(r.idle());
 }
 

@@ -60,7 +60,7 @@ TEST_P(LinkedPages, AreWrittenAtTheTargetWithTheLinksUntouched)
         EXPECT_EQ(linkText(r.folder / name), text) << name;
     }
     for (const char* folder : {"", "pages", "elsewhere", "pages/deeper"})
-        for (const std::string& name : r.folder.names(folder)) EXPECT_NE(name.front(), '.') << "left in " << folder;
+        for (const std::string& name : entriesIn(r.folder / folder)) EXPECT_NE(name.front(), '.') << "left in " << folder;
     EXPECT_TRUE(r.idle());
 }
 
@@ -124,7 +124,7 @@ TEST_P(PageModes, AreKeptWithTheOwnerWhenThePageIsReplaced)
         EXPECT_EQ(info.st_uid, 1234u);
         EXPECT_EQ(info.st_gid, 2345u);
     }
-    EXPECT_EQ(r.folder.names(), (std::vector<std::string>{"input.txt", "output.html"}));
+    EXPECT_EQ(entriesIn(r.folder.path()), (std::vector<std::string>{"input.txt", "output.html"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(UnusualModes, PageModes, testing::Values(0600, 0604, 0640, 0400, 0444, 0755, 0000, 02644, 01666),

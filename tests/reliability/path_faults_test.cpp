@@ -31,7 +31,7 @@ TEST_P(PathFaults, AreReportedWithNothingWrittenAndTheWindowIdle)
     RealFilesRun r;
     writeFile(r.folder / "input.txt", Source);
     GetParam().arrange(r);
-    const auto before = r.folder.names();
+    const auto before = entriesIn(r.folder.path());
 
     r.go();
 
@@ -39,7 +39,7 @@ TEST_P(PathFaults, AreReportedWithNothingWrittenAndTheWindowIdle)
     EXPECT_EQ(r.scripted.messageBox.calls[0].prompt, GetParam().message(r));
     EXPECT_EQ(r.scripted.messageBox.calls[0].style, message_style::WarningOk);
     EXPECT_EQ(r.scripted.messageBox.calls[0].title, "Warning!");
-    EXPECT_EQ(r.folder.names(), before) << "something was written";
+    EXPECT_EQ(entriesIn(r.folder.path()), before) << "something was written";
     EXPECT_TRUE(r.idle());
     EXPECT_EQ(r.scripted.beeper.count, 0);
 

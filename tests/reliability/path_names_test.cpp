@@ -53,7 +53,7 @@ TEST_P(UnusualPaths, AreReadAndWrittenAsGiven)
     EXPECT_EQ(r.prompts().back(), "Файл " + r.window.output + " уже существует!\r\nЗаменить его?");
     std::vector<std::string> expected{c.page, c.source};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(r.folder.names(c.folder), expected) << "written elsewhere";
+    EXPECT_EQ(entriesIn(r.folder / c.folder), expected) << "written elsewhere";
     EXPECT_TRUE(r.idle());
 }
 
@@ -91,7 +91,7 @@ TEST(UnusualPaths, RelativePathsWithALeadingDashAreNamesInTheCurrentFolder)
     ASSERT_EQ(::chdir(previous), 0);
     EXPECT_EQ(r.prompts(), std::vector<std::string>{});
     EXPECT_TRUE(sameBytes(readFile(r.folder / "--output=page.html"), model::pageFile({}, Source)));
-    EXPECT_EQ(r.folder.names(), (std::vector<std::string>{"--output=page.html", "-n"}));
+    EXPECT_EQ(entriesIn(r.folder.path()), (std::vector<std::string>{"--output=page.html", "-n"}));
 }
 
 }  // namespace

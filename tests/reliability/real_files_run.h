@@ -6,7 +6,8 @@
 #include "platform/posix/posix_text_files.h"
 #include "platform/scripted/scripted_toolkit.h"
 #include "tests/reliability/page_model.h"
-#include "tests/reliability/scratch_folder.h"
+#include "tests/reliability/file_bytes.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ struct RealFilesRun {
     /// Success when the window is back to idle: unlocked, Stop off, Stopped, countdown at 1, texts freed.
     testing::AssertionResult idle();
 
-    ScratchFolder folder;
+    test_support::TempFolder folder;
     ScriptedToolkit scripted;
     PosixTextFiles files;
     ScriptedRunWindow window;

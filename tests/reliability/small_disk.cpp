@@ -4,7 +4,6 @@
 #include <sys/mount.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 namespace quire::reliability {
@@ -32,23 +31,6 @@ SmallDisk::SmallDisk(const std::string& folder, std::size_t bytes) : folder_(fol
 SmallDisk::~SmallDisk()
 {
     if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-}
-
-FileSizeLimit::FileSizeLimit(std::size_t bytes)
-{
-    // Past the limit the kernel also sends SIGXFSZ, which would end the test process;
-    // ignored, the write just fails as a full disk would.
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
 }
 
 }  // namespace quire::reliability

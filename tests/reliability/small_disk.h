@@ -1,9 +1,7 @@
 #pragma once
-// Two ways to make a page not fit: a small tmpfs mounted in a mount namespace of this test
-// process alone (it needs root and a kernel that allows it, and vanishes with the process),
-// and a file-size limit on the process, which any machine allows.
-#include <sys/resource.h>
-
+// A disk too small for the page: a tmpfs mounted in a mount namespace of this test process
+// alone. It needs root and a kernel that allows it, and it vanishes with the process; where
+// it cannot be had, a file-size limit on the process (tests/support) stands in.
 #include <cstddef>
 #include <string>
 
@@ -27,19 +25,6 @@ private:
     std::string folder_;
     bool mounted_ = false;
     std::string whyNot_;
-};
-
-/// While it lives, no file this process writes may grow past the limit: the write fails with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(std::size_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
 };
 
 }  // namespace quire::reliability

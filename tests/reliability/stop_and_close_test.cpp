@@ -35,8 +35,8 @@ struct RunWithOldPage : RealFilesRun {
     /// Success when the folder holds the source and the page alone.
     testing::AssertionResult nothingElse()
     {
-        if (folder.names() == std::vector<std::string>{"input.txt", "output.html"}) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << testing::PrintToString(folder.names());
+        if (entriesIn(folder.path()) == std::vector<std::string>{"input.txt", "output.html"}) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << testing::PrintToString(entriesIn(folder.path()));
     }
 };
 

@@ -120,7 +120,7 @@ TEST_P(WindowPathNames, AreReadAndWrittenAsTyped)
 
     EXPECT_EQ(w.prompts(), std::vector<std::string>{"Файл " + folder + "/" + c.page + " уже существует!\r\nЗаменить его?"});
     EXPECT_TRUE(sameBytes(readFile(folder + "/" + c.page), model::pageFile({}, Source)));
-    EXPECT_EQ(w.folder.names(c.folder).size(), 2u) << testing::PrintToString(w.folder.names(c.folder));
+    EXPECT_EQ(entriesIn(w.folder / c.folder).size(), 2u) << testing::PrintToString(entriesIn(w.folder / c.folder));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThroughTheWindow, WindowPathNames,

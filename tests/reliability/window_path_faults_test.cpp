@@ -3,6 +3,7 @@
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/page_model.h"
 #include "tests/reliability/small_disk.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/reliability/window_run.h"
 
 #include <sys/stat.h>
@@ -39,7 +40,7 @@ TEST_P(WindowFaults, LeaveTheWindowIdleAndUsable)
                                      ? "Файл не найден!\r\n" + (w.folder / c.source)
                                      : errorDescription(c.error) + " Error " + std::to_string(c.error);
     EXPECT_EQ(w.prompts(), std::vector<std::string>{expected});
-    EXPECT_EQ(w.folder.names(), (std::vector<std::string>{"folder", "input.txt"})) << "something was written";
+    EXPECT_EQ(entriesIn(w.folder.path()), (std::vector<std::string>{"folder", "input.txt"})) << "something was written";
     EXPECT_TRUE(w.idle());
 
     w.form->Text2->setText(QString::fromStdString(w.folder / "input.txt"));
@@ -70,14 +71,14 @@ TEST(WindowFaults, AFullDiskKeepsTheOldPageAndTheWindowUsable)
     const std::string yesterday = "<html>yesterday</html>\r\n";
     writeFile(w.folder / "output.html", yesterday);
     {
-        const FileSizeLimit shortDisk(64 * 1024);
+        const test_support::FileSizeLimit shortDisk(64 * 1024);
         w.scripted.messageBox.answers = {button_code::Yes};
         WindowRun::click(w.form->Command1);
     }
 
     EXPECT_EQ(w.prompts().back(), errorDescription(error_number::DiskFull) + " Error 61");
     EXPECT_TRUE(sameBytes(readFile(w.folder / "output.html"), yesterday));
-    EXPECT_EQ(w.folder.names(), (std::vector<std::string>{"input.txt", "output.html"}));
+    EXPECT_EQ(entriesIn(w.folder.path()), (std::vector<std::string>{"input.txt", "output.html"}));
     EXPECT_TRUE(w.idle());
 
     w.scripted.messageBox.answers = {button_code::Yes};

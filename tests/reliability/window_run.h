@@ -5,7 +5,8 @@
 #include "platform/posix/posix_text_files.h"
 #include "platform/qt/qt_services.h"
 #include "platform/scripted/scripted_toolkit.h"
-#include "tests/reliability/scratch_folder.h"
+#include "tests/reliability/file_bytes.h"
+#include "tests/support/temp_folder.h"
 #include "ui/form1.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ struct WindowRun {
     /// Success when every editing control is enabled, Stop disabled, and the run idle.
     testing::AssertionResult idle() const;
 
-    ScratchFolder folder;
+    test_support::TempFolder folder;
     ScriptedToolkit scripted;
     PosixTextFiles files;
     ActingEventPump pump;

@@ -31,8 +31,8 @@ struct WindowWithOldPage : WindowRun {
     }
     testing::AssertionResult nothingElse()
     {
-        if (folder.names() == std::vector<std::string>{"input.txt", "output.html"}) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << testing::PrintToString(folder.names());
+        if (entriesIn(folder.path()) == std::vector<std::string>{"input.txt", "output.html"}) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << testing::PrintToString(entriesIn(folder.path()));
     }
 };
 

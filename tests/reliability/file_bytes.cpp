@@ -1,4 +1,4 @@
-#include "tests/reliability/scratch_folder.h"
+#include "tests/reliability/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,39 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 namespace quire::reliability {
-
-ScratchFolder::ScratchFolder()
-{
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/quire-reliability-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder: " + pattern);
-    path_ = std::filesystem::canonical(pattern).string();
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::vector<std::string> ScratchFolder::names(const std::string& folder) const
-{
-    std::vector<std::string> found;
-    DIR* dir = ::opendir((folder.empty() ? path_ : *this / folder).c_str());
-    if (dir == nullptr) return found;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") found.push_back(name);
-    }
-    ::closedir(dir);
-    std::sort(found.begin(), found.end());
-    return found;
-}
 
 void writeFile(const std::string& path, const std::string& bytes, mode_t mode)
 {
@@ -55,7 +25,7 @@ void writeFile(const std::string& path, const std::string& bytes, mode_t mode)
         }
         done += static_cast<std::size_t>(written);
     }
-    ::fchmod(fd, mode);
+    ::fchmod(fd, mode);  // the umask had its say at creation
     ::close(fd);
 }
 
@@ -71,6 +41,20 @@ std::string readFile(const std::string& path)
     for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(got));
     ::close(fd);
     return bytes;
+}
+
+std::vector<std::string> entriesIn(const std::string& folder)
+{
+    std::vector<std::string> found;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") found.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }  // namespace quire::reliability
