@@ -1,11 +1,52 @@
 #include "platform/qt/qt_shell.h"
 
-namespace quire {
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUrl>
 
-std::int32_t QtShell::ShellExecuteA(HWND, const std::string&, const std::string&, const std::string&,
-                                    const std::string&, std::int32_t)
+#include <utility>
+
+namespace quire {
+namespace {
+
+QString fromUtf8(const std::string& text)
 {
-    return 0;  // the opener comes with the help and home page
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "https:", "mailto:" and the like; a scheme needs two letters at least, so nothing that
+// starts with a dash or a slash is ever taken for one.
+bool isAddress(const QString& target)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return scheme.match(target).hasMatch();
+}
+
+}  // namespace
+
+QtShell::QtShell(std::string opener) : opener_(std::move(opener)) {}
+
+std::int32_t QtShell::ShellExecuteA(HWND, const std::string& operation, const std::string& file,
+                                    const std::string&, const std::string& directory, std::int32_t)
+{
+    if (!operation.empty() && operation != "open") return shell_result::NoAssociation;
+
+    const QString target = fromUtf8(file);
+    if (target.isEmpty()) return shell_result::FileNotFound;
+    const QString folder = fromUtf8(directory);
+    QString argument = target;
+    if (!isAddress(target)) {
+        // A local document goes as an absolute file URL, percent-encoded: it can never read as
+        // an option, and xdg-open cuts a file URL at a raw "#" or "?". A missing one is refused
+        // here, before a desktop opener can show an error window of its own.
+        const QString path = QDir(folder).absoluteFilePath(target);
+        if (!QFileInfo::exists(path)) return shell_result::FileNotFound;
+        argument = QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+    }
+    const bool started = QProcess::startDetached(fromUtf8(opener_), {argument}, folder);
+    return started ? shell_result::Opened : shell_result::NoAssociation;
 }
 
 }  // namespace quire
