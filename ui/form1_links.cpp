@@ -1,14 +1,30 @@
 // The help picture, the logo and the link label hand their target to the desktop shell.
+#include "core/settings.h"
 #include "ui/form1.h"
 
 namespace quire {
 
-void Form1::Image2_Click() {}
+void Form1::Image2_Click()
+{
+    ShellOpen(*this, toolkit_.programFolder.path() + "/help.chm");
+}
 
-void Form1::Label4_Click() {}
+void Form1::Label4_Click()
+{
+    ShellOpen(*this, settings::HomePageAddress);
+}
 
-void Form1::Image1_Click() {}
+void Form1::Image1_Click()
+{
+    ShellOpen(*this, settings::HomePageAddress);
+}
 
-void Form1::ShellOpen(QWidget&, std::string) {}
+void Form1::ShellOpen(QWidget& owner, std::string target)
+{
+    const HWND handle = static_cast<QWidget*>(&owner);
+    // The texts are already the shell's 8-bit form: UTF-8, as paths are on this system. The
+    // result goes unread: a help or a page that does not open leaves the window as it was.
+    toolkit_.shell.ShellExecuteA(handle, "open", target, "", "", SW_SHOWMAXIMIZED);
+}
 
 }  // namespace quire
