@@ -11,8 +11,8 @@
 
 namespace quire::testing {
 
-/// Stands where a quoted message has a <var> (a path, a description, a number).
-inline const std::string Placeholder = "<...>";
+/// Stands where a quoted message has words in italics: a path, a description, a number.
+inline const std::string Placeholder = "[...]";
 
 /// A file of the help's source folder, as written (UTF-8).
 inline std::string helpSource(const std::string& name)
@@ -45,11 +45,12 @@ inline std::string visibleText(std::string_view html)
 }
 
 /// Every message the pages quote (<p class="message">), in the order met: a <br> stands for
-/// the CR LF of a two-line message and each <var> for Placeholder.
+/// the CR LF of a two-line message, each <i> for Placeholder, other markup is dropped.
 inline std::vector<std::string> quotedMessages()
 {
     static const std::regex quote("<p class=\"message\">([\\s\\S]*?)</p>");
-    static const std::regex variable("<var>[\\s\\S]*?</var>");
+    static const std::regex variable("<i>[\\s\\S]*?</i>");
+    static const std::regex markup("<(?!br>)[^>]*>");
     static const std::regex space("\\s+");
     static const std::regex lineBreak(" ?<br> ?");
     std::vector<std::string> messages;
@@ -57,6 +58,7 @@ inline std::vector<std::string> quotedMessages()
         const std::string html = helpSource(page);
         for (std::sregex_iterator it(html.begin(), html.end(), quote), end; it != end; ++it) {
             std::string message = std::regex_replace((*it)[1].str(), variable, Placeholder);
+            message = std::regex_replace(message, markup, "");
             message = std::regex_replace(message, space, " ");
             messages.push_back(std::regex_replace(message, lineBreak, "\r\n"));
         }
