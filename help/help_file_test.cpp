@@ -14,7 +14,7 @@
 namespace quire {
 namespace {
 
-using testing::helpPages;
+using test_support::helpPages;
 
 std::string compiledHelp()
 {

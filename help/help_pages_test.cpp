@@ -16,10 +16,10 @@ namespace quire {
 namespace {
 
 using ::testing::Contains;
-using testing::helpPages;
-using testing::helpSource;
-using testing::Placeholder;
-using testing::quotedMessages;
+using test_support::helpPages;
+using test_support::helpSource;
+using test_support::Placeholder;
+using test_support::quotedMessages;
 
 /// Every link target of a file: href attributes and the contents' Local parameters.
 std::vector<std::string> linksOf(const std::string& html)

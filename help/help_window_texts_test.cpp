@@ -12,9 +12,9 @@
 namespace quire {
 namespace {
 
-using testing::helpPages;
-using testing::helpSource;
-using testing::visibleText;
+using test_support::helpPages;
+using test_support::helpSource;
+using test_support::visibleText;
 
 TEST(HelpWindowTexts, NamesEveryCaptionAndDesignTextOfTheWindow)
 {

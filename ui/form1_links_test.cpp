@@ -20,7 +20,7 @@ namespace quire {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::FakeOpener;
+using test_support::FakeOpener;
 
 const std::string HomePage = settings::HomePageAddress;
 

@@ -15,7 +15,7 @@
 namespace quire {
 namespace {
 
-using testing::FakeOpener;
+using test_support::FakeOpener;
 
 std::string decodedLocalFile(const std::string& argument)
 {

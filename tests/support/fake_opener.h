@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace quire::testing {
+namespace quire::test_support {
 
 /// One start of the fake opener.
 struct OpenerCall {
@@ -67,4 +67,4 @@ private:
     TempFolder folder_;
 };
 
-}  // namespace quire::testing
+}  // namespace quire::test_support

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quire::testing {
+namespace quire::test_support {
 
 /// Stands where a quoted message has words in italics: a path, a description, a number.
 inline const std::string Placeholder = "[...]";
@@ -66,4 +66,4 @@ inline std::vector<std::string> quotedMessages()
     return messages;
 }
 
-}  // namespace quire::testing
+}  // namespace quire::test_support
