@@ -18,6 +18,9 @@ constexpr std::size_t DiskBytes = 64 * 1024;
 
 enum class Filling { SmallTmpfs, FileSizeLimit };
 
+const char* nameOf(Filling filling) { return filling == Filling::SmallTmpfs ? "SmallTmpfs" : "FileSizeLimit"; }
+void PrintTo(Filling filling, std::ostream* out) { *out << nameOf(filling); }
+
 std::string bigSource()
 {
     std::string source;
@@ -68,9 +71,7 @@ TEST_P(FullDisk, KeepsThePreviousPageAndLetsTheNextRunWrite)
 }
 
 INSTANTIATE_TEST_SUITE_P(WhileThePageIsWritten, FullDisk, testing::Values(Filling::SmallTmpfs, Filling::FileSizeLimit),
-                         [](const auto& info) {
-                             return std::string(info.param == Filling::SmallTmpfs ? "SmallTmpfs" : "FileSizeLimit");
-                         });
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace
 }  // namespace quire::reliability
