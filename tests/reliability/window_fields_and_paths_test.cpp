@@ -18,7 +18,7 @@ constexpr const char* Source = "Абзац.\r\n\r\nДругой абзац.\r\n�
 
 QString utf8(const std::string& text) { return QString::fromStdString(text); }
 
-/// Types the model's fields into the window's controls (the background picture stays as designed).
+/// Writes the model's fields into the window's controls.
 void fillIn(Form1& form, const model::Fields& f)
 {
     form.Text5->setText(utf8(f.title));
@@ -30,6 +30,7 @@ void fillIn(Form1& form, const model::Fields& f)
     form.Text6->setText(utf8(f.headingColour));
     form.Text12->setText(utf8(f.textColour));
     form.Text1->setText(utf8(f.indent));
+    form.Text11->setText(utf8(f.picture));
 }
 
 struct WindowFields {
@@ -71,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      f.face = "Arial'><marquee>";
                                      f.indent = "<br>&nbsp;";
                                      f.authorSize = "<";
+                                     f.picture = "bg.jpg' onload='x";
                                  }},
                     WindowFields{"Quotes",
                                  [](model::Fields& f) {
@@ -78,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      f.headingColour = "#FF'0\"0";
                                      f.textColour = "'";
                                      f.bodySize = "\"";
+                                     f.picture = "";
                                  }},
                     WindowFields{"OutsideWindows1251",
                                  [](model::Fields& f) {
@@ -85,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      f.author = "Ωμέγα № € ™";
                                      f.face = "Ｆｕｌｌ";
                                      f.indent = "\u2003\u2003";
+                                     f.picture = "фон-ü.jpg";
                                  }},
                     WindowFields{"TenThousandCharacters",
                                  [](model::Fields& f) {
@@ -92,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      f.author = repeated("中", 10'000);
                                      f.face = std::string(10'000, 'F');
                                      f.indent = repeated("&nbsp;", 10'000 / 6) + "....";
+                                     f.picture = repeated("ф", 10'000);
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
