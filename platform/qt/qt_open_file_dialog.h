@@ -1,5 +1,5 @@
 #pragma once
-// GetOpenFileNameA on Qt's file dialog.
+// GetOpenFileNameA on Qt's own file dialog, modal over the window in hwndOwner (its QWidget*).
 #include "platform/open_file_dialog.h"
 
 namespace quire {

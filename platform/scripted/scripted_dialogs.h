@@ -2,6 +2,7 @@
 // The system dialogs and the shell for tests: each records its calls and answers from a script.
 #include "platform/color_dialog.h"
 #include "platform/open_file_dialog.h"
+#include "platform/open_file_record.h"
 #include "platform/shell.h"
 
 #include <array>
@@ -44,30 +45,22 @@ public:
     std::deque<std::optional<Answer>> answers;  ///< nothing (or an empty queue) is Cancel
 };
 
-/// Answers with a chosen path written as the system dialog writes it, or Cancel.
+/// Answers with a chosen path written back as the real dialog writes it, or Cancel. The
+/// user never changes the filter, so the one the dialog opens with is the one written back.
 class ScriptedOpenFileDialog : public OpenFileDialog {
 public:
     std::int32_t GetOpenFileNameA(OPENFILENAME& record) override
     {
         calls.push_back(record);
         if (answers.empty()) return 0;
-        const std::string path = answers.front();
+        const std::optional<std::string> path = answers.front();
         answers.pop_front();
-        if (path.size() + 1 > record.nMaxFile) return 0;
-        record.lpstrFile = path + std::string(record.nMaxFile - path.size(), '\0');
-        const auto slash = path.rfind('/');
-        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        if (record.lpstrFileTitle && name.size() < record.nMaxFileTitle)
-            record.lpstrFileTitle = name + std::string(record.nMaxFileTitle - name.size(), '\0');
-        record.nFilterIndex = 1;
-        record.nFileOffset = static_cast<std::uint16_t>(slash == std::string::npos ? 0 : slash + 1);
-        const auto dot = name.rfind('.');
-        record.nFileExtension =
-            static_cast<std::uint16_t>(dot == std::string::npos ? path.size() : record.nFileOffset + dot + 1);
-        return 1;
+        if (!path) return 0;
+        const std::uint32_t filter = openingFilterIndex(record, filterList(record).size());
+        return writeChosenFile(record, *path, filter) ? 1 : 0;
     }
-    std::vector<OPENFILENAME> calls;  ///< each record as handed in
-    std::deque<std::string> answers;  ///< paths the user picks, in order
+    std::vector<OPENFILENAME> calls;                 ///< each record as handed in
+    std::deque<std::optional<std::string>> answers;  ///< paths the user picks in order; nothing is Cancel
 };
 
 class ScriptedShell : public Shell {

@@ -1,0 +1,231 @@
+// Drives Qt's real file dialog offscreen: a timer finds it once it is open and types into it.
+#include "platform/qt/qt_open_file_dialog.h"
+
+#include "platform/counted_text.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quire {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* TextDocuments = "Текстовые документы (*.txt)";
+
+class QtOpenFileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temporary.isValid());
+        ASSERT_TRUE(QDir(temporary.path()).mkdir(QStringLiteral("книги")));
+        for (const char* name : {"novel.txt", "novel.text", "readme", "роман.txt", "日記.txt", "notes.md"}) {
+            QFile file(QString::fromUtf8(folder + '/' + name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        owner.show();
+        record.lStructSize = OPENFILENAME_SIZE_VERSION_400;
+        record.hwndOwner = &owner;
+        record.lpstrFilter = TextDocuments + "\0*.txt\0\0"s;
+        record.lpstrFile = std::string(512, '\0');
+        record.nMaxFile = 512;
+        record.lpstrFileTitle = std::string(256, '\0');
+        record.nMaxFileTitle = 256;
+        record.lpstrInitialDir = folder;
+        record.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+        // A dialog a test failed to close would hang the run; close it and say so.
+        QTimer::singleShot(10000, &owner, [] {
+            while (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a dialog stayed open";
+                open->reject();
+            }
+        });
+    }
+
+    /// Runs the action on the file dialog as soon as it is open.
+    void whenDialogOpens(std::function<void(QFileDialog&)> action)
+    {
+        whenModal<QFileDialog>(std::move(action));
+    }
+
+    /// Runs the action on the next modal widget of this kind as soon as it is open.
+    template <typename Widget>
+    void whenModal(std::function<void(Widget&)> action)
+    {
+        auto* poll = new QTimer(&owner);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+            auto* widget = qobject_cast<Widget*>(QApplication::activeModalWidget());
+            if (!widget || !widget->isVisible()) return;
+            poll->deleteLater();
+            poll->stop();
+            action(*widget);
+        });
+        poll->start(10);
+    }
+
+    /// Types a name into the dialog's file name box and presses Enter, as a user does.
+    static void typeAndEnter(QFileDialog& dialog, const QString& text)
+    {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        for (const QChar character : text) {  // QTest types ASCII alone
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(edit, &press);
+            QApplication::sendEvent(edit, &release);
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    static std::string padded(const std::string& text, std::size_t size)
+    {
+        return text + std::string(size - characterCount(text), '\0');
+    }
+
+    QTemporaryDir temporary;
+    const std::string folder = temporary.path().toStdString() + "/книги";
+    QWidget owner;
+    QtOpenFileDialog dialogs;
+    OPENFILENAME record;
+};
+
+TEST_F(QtOpenFileDialogTest, OpensModalOverItsOwnerAsTheRecordAsks)
+{
+    record.lpstrTitle = "Исходный текст"s + std::string(10, '\0');
+    struct Seen {
+        QWidget* parent = nullptr;
+        bool modal = false;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        QString folder, title, filter, typedName;
+    } seen;
+    whenDialogOpens([&](QFileDialog& dialog) {
+        seen = {dialog.parentWidget(), dialog.isModal(), dialog.fileMode(), dialog.directory().path(),
+                dialog.windowTitle(), dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText(),
+                dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()};
+        dialog.reject();
+    });
+    EXPECT_EQ(dialogs.GetOpenFileNameA(record), 0);
+    EXPECT_EQ(seen.parent, &owner);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(seen.folder.toStdString(), folder);
+    EXPECT_EQ(seen.title.toStdString(), "Исходный текст");
+    EXPECT_EQ(seen.filter.toStdString(), TextDocuments);
+    EXPECT_EQ(seen.typedName, QString());
+}
+
+TEST_F(QtOpenFileDialogTest, ATypedNameComesBackExactWithTheRestOfTheRecord)
+{
+    struct Case {
+        const char* typed;
+        std::uint32_t flags;
+        std::string name;
+        std::uint16_t extension;  // counted from the name's start
+    };
+    const Case cases[] = {
+        {"novel.txt", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "novel.txt", 6},
+        {"readme", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "readme", 6},        // no .txt, the filter lets it through
+        {"novel.text", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "novel.text", 6},
+        {"роман.txt", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "роман.txt", 6},
+        {"日記.txt", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "日記.txt", 3},     // beyond any 8-bit code page
+        {"missing.txt", OFN_HIDEREADONLY, "missing.txt", 8},                  // no must-exist flag: any name
+    };
+    const auto nameOffset = static_cast<std::uint16_t>(characterCount(folder) + 1);
+    for (const Case& c : cases) {
+        record.Flags = c.flags;
+        record.lpstrFile = std::string(512, '\0');
+        record.lpstrFileTitle = std::string(256, '\0');
+        whenDialogOpens([&](QFileDialog& dialog) { typeAndEnter(dialog, QString::fromUtf8(c.typed)); });
+        ASSERT_NE(dialogs.GetOpenFileNameA(record), 0) << c.typed;
+        EXPECT_EQ(record.lpstrFile, padded(folder + '/' + c.name, 512)) << c.typed;
+        EXPECT_EQ(record.lpstrFileTitle, padded(c.name, 256)) << c.typed;
+        EXPECT_EQ(record.nFilterIndex, 1u) << c.typed;
+        EXPECT_EQ(record.nFileOffset, nameOffset) << c.typed;
+        EXPECT_EQ(record.nFileExtension, nameOffset + c.extension) << c.typed;
+    }
+}
+
+TEST_F(QtOpenFileDialogTest, ATypedMissingNameIsRefusedWithAWarningAndTheDialogStaysOpen)
+{
+    const OPENFILENAME before = record;
+    QString warning;
+    bool stillOpen = false;
+    whenDialogOpens([&](QFileDialog& dialog) {
+        whenModal<QMessageBox>([&](QMessageBox& box) {
+            warning = box.text();
+            box.accept();
+            QTimer::singleShot(50, &dialog, [&] {
+                stillOpen = dialog.isVisible();
+                dialog.reject();
+            });
+        });
+        typeAndEnter(dialog, QStringLiteral("missing.txt"));
+    });
+    EXPECT_EQ(dialogs.GetOpenFileNameA(record), 0);
+    EXPECT_TRUE(warning.contains(QStringLiteral("missing.txt"))) << warning.toStdString();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(record.lpstrFile, before.lpstrFile);
+    EXPECT_EQ(record.nFilterIndex, before.nFilterIndex);
+}
+
+TEST_F(QtOpenFileDialogTest, CancelWritesNothingBack)
+{
+    record.nFilterIndex = 1;
+    record.nFileOffset = 9;
+    record.nFileExtension = 15;
+    record.lpstrFile = "/old/pick.txt" + std::string(499, '\0');
+    const OPENFILENAME before = record;
+    whenDialogOpens([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(dialogs.GetOpenFileNameA(record), 0);
+    EXPECT_EQ(record.lpstrFile, before.lpstrFile);
+    EXPECT_EQ(record.lpstrFileTitle, before.lpstrFileTitle);
+    EXPECT_EQ(record.nFileOffset, before.nFileOffset);
+    EXPECT_EQ(record.nFileExtension, before.nFileExtension);
+}
+
+TEST_F(QtOpenFileDialogTest, APathThatDoesNotFitTheBufferWithItsNulFails)
+{
+    const std::string path = folder + "/novel.txt";
+    const auto length = static_cast<std::uint32_t>(characterCount(path));
+    for (const auto& [size, fits] : {std::pair{length, false}, std::pair{length + 1, true}}) {
+        record.lpstrFile = std::string(size, '\0');
+        record.nMaxFile = size;
+        whenDialogOpens([](QFileDialog& dialog) { typeAndEnter(dialog, QStringLiteral("novel.txt")); });
+        EXPECT_EQ(dialogs.GetOpenFileNameA(record) != 0, fits) << size;
+        EXPECT_EQ(record.lpstrFile, fits ? path + '\0' : std::string(size, '\0')) << size;
+    }
+}
+
+TEST_F(QtOpenFileDialogTest, OpensWithTheFilterOfTheIndexAndWritesTheChosenOneBack)
+{
+    record.lpstrFilter = "Все файлы\0*\0"s + TextDocuments + "\0*.txt\0Заметки (*.md)\0*.md;*.markdown\0\0"s;
+    record.nFilterIndex = 2;
+    QString shown;
+    whenDialogOpens([&](QFileDialog& dialog) {
+        auto* filters = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        shown = filters->currentText();
+        filters->setCurrentIndex(2);
+        emit filters->activated(2);
+        typeAndEnter(dialog, QStringLiteral("notes.md"));
+    });
+    ASSERT_NE(dialogs.GetOpenFileNameA(record), 0);
+    EXPECT_EQ(shown.toStdString(), TextDocuments);
+    EXPECT_EQ(record.nFilterIndex, 3u);
+    EXPECT_EQ(beforeFirstNul(*record.lpstrFile), folder + "/notes.md");
+}
+
+}  // namespace
+}  // namespace quire
