@@ -1,0 +1,170 @@
+// Browse: the dialog record it hands over at every opening, what it makes of the chosen path,
+// and one run through Qt's real dialog.
+#include "platform/counted_text.h"
+#include "platform/qt/qt_open_file_dialog.h"
+#include "platform/scripted/scripted_toolkit.h"
+#include "ui/form1.h"
+#include "ui/module1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace quire {
+namespace {
+
+using namespace std::string_literals;
+using Module1::SourceDialog;
+
+class Form1BrowseTest : public ::testing::Test {
+protected:
+    // Each test is a fresh start of the program, whose record starts zero-filled.
+    Form1BrowseTest() { SourceDialog = OPENFILENAME{}; }
+
+    /// Presses Browse; the scripted dialog picks the path, or cancels without one.
+    void browse(std::optional<std::string> pick = std::nullopt)
+    {
+        if (pick) services.openFileDialog.answers.push_back(*pick);
+        form.Command2->click();
+    }
+
+    ScriptedToolkit services;
+    Toolkit toolkit = services.toolkit();
+    Form1 form{toolkit};
+};
+
+TEST_F(Form1BrowseTest, TheChosenPathGoesIntoText2AndThePagePathBesideItIntoText3)
+{
+    struct Case {
+        std::string chosen, page;
+    };
+    const Case cases[] = {
+        {"/books/novel.txt", "/books/novel.html"},
+        {"/BOOKS/NOVEL.TXT", "/BOOKS/NOVEL.html"},    // the new extension is always lower case
+        {"/books/novel.text", "/books/novel..html"},  // the last four characters go, whatever they are
+        {"/books/readme", "/books/re.html"},
+        {"/книги/роман.txt", "/книги/роман.html"},
+        {"/книги/сказка", "/книги/ск.html"},          // four letters, not four bytes
+        {"/книги/日記.txt", "/книги/日記.html"},      // no 8-bit code page holds these
+        {"/ab", ".html"},                             // fewer than four characters: all go
+    };
+    for (const Case& c : cases) {
+        browse(c.chosen);
+        EXPECT_EQ(form.sourcePath(), c.chosen);
+        EXPECT_EQ(form.outputPath(), c.page) << c.chosen;
+        EXPECT_EQ(SourceDialog.lpstrFile, c.chosen) << "kept, cut at its first NUL";
+    }
+}
+
+TEST_F(Form1BrowseTest, NoChoiceLeavesBothFieldsAsTheUserTypedThem)
+{
+    form.Text2->setTextUtf8("/typed/source");
+    form.Text3->setTextUtf8("/typed/page");
+
+    browse();                                          // Cancel
+    browse("/" + std::string(505, 'd') + "/x.txt");    // 512 characters: no room for the NUL
+
+    EXPECT_EQ(services.openFileDialog.calls.size(), 2u);
+    EXPECT_EQ(form.sourcePath(), "/typed/source");
+    EXPECT_EQ(form.outputPath(), "/typed/page");
+}
+
+TEST_F(Form1BrowseTest, EveryOpeningGetsTheTenMembersAfreshAndAnEmptyFileName)
+{
+    form.Text2->setTextUtf8("/typed/source.txt");
+    browse("/books/novel.txt");
+    browse();
+    ASSERT_EQ(services.openFileDialog.calls.size(), 2u);
+    for (const OPENFILENAME& handed : services.openFileDialog.calls) {
+        EXPECT_EQ(handed.lStructSize, 76u);
+        EXPECT_EQ(handed.hwndOwner, form.hWnd());
+        EXPECT_EQ(handed.lpstrFilter, "Текстовые документы (*.txt)\0*.txt\0\0"s);
+        EXPECT_EQ(handed.lpstrCustomFilter, std::string(256, '\0'));
+        EXPECT_EQ(handed.nMaxCustFilter, 256u);
+        EXPECT_EQ(handed.lpstrFile, std::string(512, '\0')) << "neither the last pick nor Text2";
+        EXPECT_EQ(handed.nMaxFile, 512u);
+        EXPECT_EQ(handed.lpstrFileTitle, std::string(256, '\0'));
+        EXPECT_EQ(handed.nMaxFileTitle, 256u);
+        EXPECT_EQ(handed.Flags, 4100u);
+    }
+}
+
+TEST_F(Form1BrowseTest, WhatTheProgramNeverWritesStartsEmptyAndGoesOnFromTheLastOpening)
+{
+    browse("/books/novel.txt");
+    browse();  // a Cancel writes nothing back
+    SourceDialog.lpstrInitialDir = "/books"s;
+    SourceDialog.lpstrTitle = "Исходный текст"s;
+    SourceDialog.lCustData = 42;
+    browse("/books/readme");
+    browse();
+
+    const auto& calls = services.openFileDialog.calls;
+    ASSERT_EQ(calls.size(), 4u);
+    const OPENFILENAME& first = calls[0];
+    EXPECT_EQ(first.nFilterIndex, 0u);
+    EXPECT_EQ(first.nFileOffset, 0u);
+    EXPECT_EQ(first.nFileExtension, 0u);
+    EXPECT_EQ(first.hInstance, nullptr);
+    EXPECT_FALSE(first.lpstrInitialDir);
+    EXPECT_FALSE(first.lpstrTitle);
+    EXPECT_FALSE(first.lpstrDefExt);
+    EXPECT_FALSE(first.lpTemplateName);
+    EXPECT_EQ(first.lpfnHook, nullptr);
+    for (const OPENFILENAME* afterNovel : {&calls[1], &calls[2]}) {
+        EXPECT_EQ(afterNovel->nFilterIndex, 1u);
+        EXPECT_EQ(afterNovel->nFileOffset, 7u);
+        EXPECT_EQ(afterNovel->nFileExtension, 13u);
+    }
+    EXPECT_EQ(calls[2].lpstrInitialDir, "/books");
+    EXPECT_EQ(calls[2].lpstrTitle, "Исходный текст");
+    EXPECT_EQ(calls[2].lCustData, 42);
+    EXPECT_EQ(calls[3].nFileExtension, 13u) << "readme has no extension: the offset of its NUL";
+    EXPECT_EQ(calls[3].lpstrInitialDir, "/books");
+}
+
+TEST_F(Form1BrowseTest, ThroughQtsDialogATypedExistingNameWithoutTxtIsTaken)
+{
+    QTemporaryDir books;
+    ASSERT_TRUE(books.isValid());
+    QFile readme(books.filePath(QStringLiteral("readme")));
+    ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+    readme.close();
+    SourceDialog.lpstrInitialDir = books.path().toStdString();
+
+    QtOpenFileDialog qtDialog;
+    const Toolkit withQtDialog{toolkit.messageBox, toolkit.eventPump, toolkit.beeper, toolkit.programFolder,
+                               toolkit.programEnd, toolkit.textFiles,  toolkit.numbers, toolkit.colorDialog,
+                               qtDialog,           toolkit.shell};
+    Form1 window{withQtDialog};
+    window.show();
+    QWidget* owner = nullptr;
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, poll, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->stop();
+        owner = dialog->parentWidget();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, QStringLiteral("readme"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll->start(10);
+
+    window.Command2->click();
+
+    const std::string path = books.filePath(QStringLiteral("readme")).toStdString();
+    EXPECT_EQ(owner, &window);
+    EXPECT_EQ(window.sourcePath(), path);
+    EXPECT_EQ(window.outputPath(), std::string(withoutLastCharacters(path, 4)) + ".html");
+    EXPECT_EQ(window.outputPath().substr(window.outputPath().size() - 8), "/re.html");
+}
+
+}  // namespace
+}  // namespace quire
