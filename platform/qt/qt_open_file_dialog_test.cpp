@@ -158,9 +158,8 @@ TEST_F(QtOpenFileDialogTest, ATypedNameComesBackExactWithTheRestOfTheRecord)
     }
 }
 
-TEST_F(QtOpenFileDialogTest, ATypedMissingNameIsRefusedWithAWarningAndTheDialogStaysOpen)
+TEST_F(QtOpenFileDialogTest, ATypedMissingNameIsRefusedWithAWarningAndTheDialogStaysOpenForAnother)
 {
-    const OPENFILENAME before = record;
     QString warning;
     bool stillOpen = false;
     whenDialogOpens([&](QFileDialog& dialog) {
@@ -169,16 +168,21 @@ TEST_F(QtOpenFileDialogTest, ATypedMissingNameIsRefusedWithAWarningAndTheDialogS
             box.accept();
             QTimer::singleShot(50, &dialog, [&] {
                 stillOpen = dialog.isVisible();
-                dialog.reject();
+                // A desktop hands the focus back to the dialog once its warning closes; offscreen
+                // nobody does, and Qt's dialog reads a typed name differently without it.
+                dialog.activateWindow();
+                QApplication::processEvents();
+                auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                while (!edit->text().isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
+                typeAndEnter(dialog, QStringLiteral("novel.txt"));
             });
         });
         typeAndEnter(dialog, QStringLiteral("missing.txt"));
     });
-    EXPECT_EQ(dialogs.GetOpenFileNameA(record), 0);
+    EXPECT_NE(dialogs.GetOpenFileNameA(record), 0);
     EXPECT_TRUE(warning.contains(QStringLiteral("missing.txt"))) << warning.toStdString();
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(record.lpstrFile, before.lpstrFile);
-    EXPECT_EQ(record.nFilterIndex, before.nFilterIndex);
+    EXPECT_EQ(beforeFirstNul(*record.lpstrFile), folder + "/novel.txt");
 }
 
 TEST_F(QtOpenFileDialogTest, CancelWritesNothingBack)
