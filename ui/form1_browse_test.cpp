@@ -1,18 +1,13 @@
 // Browse: the dialog record it hands over at every opening, what it makes of the chosen path,
 // and one run through Qt's real dialog.
-#include "platform/counted_text.h"
 #include "platform/qt/qt_open_file_dialog.h"
 #include "platform/scripted/scripted_toolkit.h"
+#include "tests/support/file_dialog_user.h"
+#include "tests/support/temp_folder.h"
 #include "ui/form1.h"
 #include "ui/module1.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -131,12 +126,9 @@ TEST_F(Form1BrowseTest, WhatTheProgramNeverWritesStartsEmptyAndGoesOnFromTheLast
 
 TEST_F(Form1BrowseTest, ThroughQtsDialogATypedExistingNameWithoutTxtIsTaken)
 {
-    QTemporaryDir books;
-    ASSERT_TRUE(books.isValid());
-    QFile readme(books.filePath(QStringLiteral("readme")));
-    ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
-    readme.close();
-    SourceDialog.lpstrInitialDir = books.path().toStdString();
+    test_support::TempFolder books;
+    const std::string readme = books.write("readme", "");
+    SourceDialog.lpstrInitialDir = books.path();
 
     QtOpenFileDialog qtDialog;
     const Toolkit withQtDialog{toolkit.messageBox, toolkit.eventPump, toolkit.beeper, toolkit.programFolder,
@@ -145,25 +137,16 @@ TEST_F(Form1BrowseTest, ThroughQtsDialogATypedExistingNameWithoutTxtIsTaken)
     Form1 window{withQtDialog};
     window.show();
     QWidget* owner = nullptr;
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, poll, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        poll->stop();
-        owner = dialog->parentWidget();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QTest::keyClicks(name, QStringLiteral("readme"));
-        QTest::keyClick(name, Qt::Key_Return);
+    test_support::whenModal<QFileDialog>(window, [&](QFileDialog& dialog) {
+        owner = dialog.parentWidget();
+        test_support::typeNameAndEnter(dialog, QStringLiteral("readme"));
     });
-    poll->start(10);
 
     window.Command2->click();
 
-    const std::string path = books.filePath(QStringLiteral("readme")).toStdString();
     EXPECT_EQ(owner, &window);
-    EXPECT_EQ(window.sourcePath(), path);
-    EXPECT_EQ(window.outputPath(), std::string(withoutLastCharacters(path, 4)) + ".html");
-    EXPECT_EQ(window.outputPath().substr(window.outputPath().size() - 8), "/re.html");
+    EXPECT_EQ(window.sourcePath(), readme);
+    EXPECT_EQ(window.outputPath(), books / "re.html");
 }
 
 }  // namespace

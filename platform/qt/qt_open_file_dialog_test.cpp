@@ -2,18 +2,16 @@
 #include "platform/qt/qt_open_file_dialog.h"
 
 #include "platform/counted_text.h"
+#include "tests/support/file_dialog_user.h"
+#include "tests/support/temp_folder.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -30,12 +28,9 @@ class QtOpenFileDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(temporary.isValid());
-        ASSERT_TRUE(QDir(temporary.path()).mkdir(QStringLiteral("книги")));
-        for (const char* name : {"novel.txt", "novel.text", "readme", "роман.txt", "日記.txt", "notes.md"}) {
-            QFile file(QString::fromUtf8(folder + '/' + name));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        }
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        for (const char* name : {"novel.txt", "novel.text", "readme", "роман.txt", "日記.txt", "notes.md"})
+            temporary.write("книги/"s + name, "");
         owner.show();
         record.lStructSize = OPENFILENAME_SIZE_VERSION_400;
         record.hwndOwner = &owner;
@@ -58,36 +53,7 @@ protected:
     /// Runs the action on the file dialog as soon as it is open.
     void whenDialogOpens(std::function<void(QFileDialog&)> action)
     {
-        whenModal<QFileDialog>(std::move(action));
-    }
-
-    /// Runs the action on the next modal widget of this kind as soon as it is open.
-    template <typename Widget>
-    void whenModal(std::function<void(Widget&)> action)
-    {
-        auto* poll = new QTimer(&owner);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-            auto* widget = qobject_cast<Widget*>(QApplication::activeModalWidget());
-            if (!widget || !widget->isVisible()) return;
-            poll->deleteLater();
-            poll->stop();
-            action(*widget);
-        });
-        poll->start(10);
-    }
-
-    /// Types a name into the dialog's file name box and presses Enter, as a user does.
-    static void typeAndEnter(QFileDialog& dialog, const QString& text)
-    {
-        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(edit, nullptr);
-        for (const QChar character : text) {  // QTest types ASCII alone
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
-            QApplication::sendEvent(edit, &press);
-            QApplication::sendEvent(edit, &release);
-        }
-        QTest::keyClick(edit, Qt::Key_Return);
+        test_support::whenModal<QFileDialog>(owner, std::move(action));
     }
 
     static std::string padded(const std::string& text, std::size_t size)
@@ -95,8 +61,8 @@ protected:
         return text + std::string(size - characterCount(text), '\0');
     }
 
-    QTemporaryDir temporary;
-    const std::string folder = temporary.path().toStdString() + "/книги";
+    test_support::TempFolder temporary;
+    const std::string folder = temporary / "книги";
     QWidget owner;
     QtOpenFileDialog dialogs;
     OPENFILENAME record;
@@ -114,7 +80,7 @@ TEST_F(QtOpenFileDialogTest, OpensModalOverItsOwnerAsTheRecordAsks)
     whenDialogOpens([&](QFileDialog& dialog) {
         seen = {dialog.parentWidget(), dialog.isModal(), dialog.fileMode(), dialog.directory().path(),
                 dialog.windowTitle(), dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText(),
-                dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()};
+                test_support::fileNameBox(dialog)->text()};
         dialog.reject();
     });
     EXPECT_EQ(dialogs.GetOpenFileNameA(record), 0);
@@ -148,7 +114,7 @@ TEST_F(QtOpenFileDialogTest, ATypedNameComesBackExactWithTheRestOfTheRecord)
         record.Flags = c.flags;
         record.lpstrFile = std::string(512, '\0');
         record.lpstrFileTitle = std::string(256, '\0');
-        whenDialogOpens([&](QFileDialog& dialog) { typeAndEnter(dialog, QString::fromUtf8(c.typed)); });
+        whenDialogOpens([&](QFileDialog& dialog) { test_support::typeNameAndEnter(dialog, QString::fromUtf8(c.typed)); });
         ASSERT_NE(dialogs.GetOpenFileNameA(record), 0) << c.typed;
         EXPECT_EQ(record.lpstrFile, padded(folder + '/' + c.name, 512)) << c.typed;
         EXPECT_EQ(record.lpstrFileTitle, padded(c.name, 256)) << c.typed;
@@ -163,7 +129,7 @@ TEST_F(QtOpenFileDialogTest, ATypedMissingNameIsRefusedWithAWarningAndTheDialogS
     QString warning;
     bool stillOpen = false;
     whenDialogOpens([&](QFileDialog& dialog) {
-        whenModal<QMessageBox>([&](QMessageBox& box) {
+        test_support::whenModal<QMessageBox>(owner, [&](QMessageBox& box) {
             warning = box.text();
             box.accept();
             QTimer::singleShot(50, &dialog, [&] {
@@ -172,12 +138,11 @@ TEST_F(QtOpenFileDialogTest, ATypedMissingNameIsRefusedWithAWarningAndTheDialogS
                 // nobody does, and Qt's dialog reads a typed name differently without it.
                 dialog.activateWindow();
                 QApplication::processEvents();
-                auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                while (!edit->text().isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
-                typeAndEnter(dialog, QStringLiteral("novel.txt"));
+                test_support::eraseName(dialog);
+                test_support::typeNameAndEnter(dialog, QStringLiteral("novel.txt"));
             });
         });
-        typeAndEnter(dialog, QStringLiteral("missing.txt"));
+        test_support::typeNameAndEnter(dialog, QStringLiteral("missing.txt"));
     });
     EXPECT_NE(dialogs.GetOpenFileNameA(record), 0);
     EXPECT_TRUE(warning.contains(QStringLiteral("missing.txt"))) << warning.toStdString();
@@ -207,7 +172,7 @@ TEST_F(QtOpenFileDialogTest, APathThatDoesNotFitTheBufferWithItsNulFails)
     for (const auto& [size, fits] : {std::pair{length, false}, std::pair{length + 1, true}}) {
         record.lpstrFile = std::string(size, '\0');
         record.nMaxFile = size;
-        whenDialogOpens([](QFileDialog& dialog) { typeAndEnter(dialog, QStringLiteral("novel.txt")); });
+        whenDialogOpens([](QFileDialog& dialog) { test_support::typeNameAndEnter(dialog, QStringLiteral("novel.txt")); });
         EXPECT_EQ(dialogs.GetOpenFileNameA(record) != 0, fits) << size;
         EXPECT_EQ(record.lpstrFile, fits ? path + '\0' : std::string(size, '\0')) << size;
     }
@@ -223,7 +188,7 @@ TEST_F(QtOpenFileDialogTest, OpensWithTheFilterOfTheIndexAndWritesTheChosenOneBa
         shown = filters->currentText();
         filters->setCurrentIndex(2);
         emit filters->activated(2);
-        typeAndEnter(dialog, QStringLiteral("notes.md"));
+        test_support::typeNameAndEnter(dialog, QStringLiteral("notes.md"));
     });
     ASSERT_NE(dialogs.GetOpenFileNameA(record), 0);
     EXPECT_EQ(shown.toStdString(), TextDocuments);
