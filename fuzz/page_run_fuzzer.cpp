@@ -57,17 +57,20 @@ private:
     std::string_view rest_;
 };
 
+/// Stops the fuzzer with the disagreement, which libFuzzer then keeps as a crash input.
 [[noreturn]] void fault(const char* what)
 {
     std::fprintf(stderr, "the run disagrees with the model: %s\n", what);
     std::abort();
 }
 
+/// A fault unless it holds.
 void require(bool holds, const char* what)
 {
     if (!holds) fault(what);
 }
 
+/// The passes a run makes over the text: one for each CR LF and one for the last segment.
 std::size_t passesOf(const std::string& text)
 {
     std::size_t pairs = 0;

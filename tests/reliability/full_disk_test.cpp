@@ -18,9 +18,11 @@ constexpr std::size_t DiskBytes = 64 * 1024;
 
 enum class Filling { SmallTmpfs, FileSizeLimit };
 
+/// How the case is named in the test's name.
 const char* nameOf(Filling filling) { return filling == Filling::SmallTmpfs ? "SmallTmpfs" : "FileSizeLimit"; }
 void PrintTo(Filling filling, std::ostream* out) { *out << nameOf(filling); }
 
+/// A source whose page is several times the small disk.
 std::string bigSource()
 {
     std::string source;

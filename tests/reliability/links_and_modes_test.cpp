@@ -18,6 +18,7 @@ namespace {
 constexpr const char* Source = "Глава первая.\r\nГлава вторая.\r\n";
 constexpr const char* Yesterday = "old page\r\n";
 
+/// What a symbolic link holds, or a marker when the path is none.
 std::string linkText(const std::string& path)
 {
     char target[4096];

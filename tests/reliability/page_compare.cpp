@@ -7,6 +7,7 @@
 namespace quire::reliability {
 namespace {
 
+/// Up to 48 bytes from the offset, with everything but printable ASCII escaped.
 std::string excerpt(std::string_view bytes, std::size_t from)
 {
     std::string shown;

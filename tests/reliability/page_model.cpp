@@ -21,6 +21,7 @@ constexpr char32_t UpperHalf[128] = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
+/// The windows-1251 byte of a character, if the code page has it.
 std::optional<unsigned char> byteFor(char32_t c)
 {
     if (c < 0x80) return static_cast<unsigned char>(c);
@@ -61,6 +62,7 @@ std::optional<Decoded> decodeFront(std::string_view bytes)
     return Decoded{c, length};
 }
 
+/// True when the bytes are well-formed UTF-8 from end to end.
 bool isUtf8(std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -71,6 +73,7 @@ bool isUtf8(std::string_view bytes)
     return true;
 }
 
+/// True when a byte is 0x80 or above.
 bool hasNonAscii(std::string_view bytes)
 {
     for (unsigned char b : bytes)
@@ -78,6 +81,7 @@ bool hasNonAscii(std::string_view bytes)
     return false;
 }
 
+/// The numeric character reference of a character.
 std::string reference(char32_t c)
 {
     return "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ";";

@@ -11,6 +11,7 @@
 namespace quire::model {
 namespace {
 
+/// The lines as a page file holds them: windows-1251, each ended by CR LF.
 std::string lines(const std::vector<std::string>& utf8Lines)
 {
     std::string page;

@@ -2,6 +2,7 @@
 // names as long as the file system allows; the source is read and the page written there.
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/real_files_run.h"
+#include "tests/reliability/shared_cases.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,20 +17,11 @@ namespace {
 
 constexpr const char* Source = "Текст из файла с необычным именем.\r\nВторая строка.";
 
-struct PathNames {
-    const char* name;
-    std::string folder;  ///< below the scratch folder, created first; empty for the folder itself
-    std::string source;
-    std::string page;
-};
-
-void PrintTo(const PathNames& c, std::ostream* out) { *out << c.name; }
-
-class UnusualPaths : public testing::TestWithParam<PathNames> {};
+class UnusualPaths : public testing::TestWithParam<UnusualPath> {};
 
 TEST_P(UnusualPaths, AreReadAndWrittenAsGiven)
 {
-    const PathNames& c = GetParam();
+    const UnusualPath& c = GetParam();
     RealFilesRun r;
     const std::string folder = c.folder.empty() ? r.folder.path() : r.folder / c.folder;
     if (!c.folder.empty()) {
@@ -57,24 +49,8 @@ TEST_P(UnusualPaths, AreReadAndWrittenAsGiven)
     EXPECT_TRUE(r.idle());
 }
 
-const std::string LongestName = std::string(NAME_MAX - 5, 'x') + ".html";
-const std::string LongestCyrillicName = [] {
-    std::string name;
-    while (name.size() + 2 + 5 <= NAME_MAX) name += "ж";
-    return name + ".html";
-}();
-
-INSTANTIATE_TEST_SUITE_P(
-    Unusual, UnusualPaths,
-    testing::Values(PathNames{"Cyrillic", "Мои книги", "Исходник.txt", "Страница.html"},
-                    PathNames{"Spaces", " two  spaces ", " source text .txt", "the page .html"},
-                    PathNames{"Quotes", "it's \"here\"", "\"quoted\" 'source'.txt", "«page» \"one\" 'x'.html"},
-                    PathNames{"LeadingDash", "-folder", "-source.txt", "--page.html"},
-                    PathNames{"ShellAndWildcardCharacters", "$HOME;", "*?[a].txt", "`x` & | > <.html"},
-                    PathNames{"Backslashes", "a\\b", "c:\\in.txt", "out\\page.html"},
-                    PathNames{"LongestNames", "", "b.txt", LongestName},
-                    PathNames{"LongestCyrillicNames", "", "b.txt", LongestCyrillicName}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unusual, UnusualPaths, testing::ValuesIn(unusualPaths()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UnusualPaths, RelativePathsWithALeadingDashAreNamesInTheCurrentFolder)
 {

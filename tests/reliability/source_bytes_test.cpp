@@ -15,6 +15,7 @@ struct Source {
     std::string bytes;
 };
 
+/// The bytes from one value to another, in order.
 std::string everyByte(int from, int to)
 {
     std::string bytes;

@@ -1,42 +1,23 @@
 // Stop pressed, or the close box clicked, at every pass of a run: the page on disk is
 // always either the one that was there or the complete new one, never a part.
 #include "platform/qt/qt_services.h"
-#include "tests/reliability/page_compare.h"
+#include "tests/reliability/old_page.h"
 #include "tests/reliability/real_files_run.h"
+#include "tests/reliability/shared_cases.h"
 
 #include <gtest/gtest.h>
 
 namespace quire::reliability {
 namespace {
 
-// Four passes: two paragraphs, an empty line that still counts, and a last segment.
-constexpr const char* Source = "Первый абзац.\r\n\r\nВторой абзац.\r\nКонец.";
-constexpr int Passes = 4;
-constexpr const char* Yesterday = "<html>old</html>\r\n";
-
-struct RunWithOldPage : RealFilesRun {
-    RunWithOldPage()
-    {
-        writeFile(window.source, Source);
-        writeFile(window.output, Yesterday);
-        scripted.messageBox.answers = {button_code::Yes};
-    }
+struct RunWithOldPage : RealFilesRun, FolderWithOldPage {
+    RunWithOldPage() : FolderWithOldPage(folder.path()) { scripted.messageBox.answers = {button_code::Yes}; }
     /// Runs the action inside the event pump of the given pass.
     void atPass(int pass, std::function<void()> action)
     {
         scripted.eventPump.onPump = [=](int pumpNumber) {
             if (pumpNumber == pass) action();
         };
-    }
-    /// Success when the page on disk is the one from before the run.
-    testing::AssertionResult oldPageKept() { return sameBytes(readFile(window.output), Yesterday); }
-    /// Success when the page on disk is the complete new page.
-    testing::AssertionResult newPageWritten() { return sameBytes(readFile(window.output), model::pageFile({}, Source)); }
-    /// Success when the folder holds the source and the page alone.
-    testing::AssertionResult nothingElse()
-    {
-        if (entriesIn(folder.path()) == std::vector<std::string>{"input.txt", "output.html"}) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << testing::PrintToString(entriesIn(folder.path()));
     }
 };
 
@@ -51,7 +32,7 @@ TEST_P(AtEveryPass, StopWritesTheWholePageOnTheLastPassAndNothingBefore)
 
     EXPECT_EQ(r.prompts().back(), "Конвертация прервана!");
     EXPECT_EQ(r.scripted.eventPump.count, GetParam());
-    EXPECT_TRUE(GetParam() == Passes ? r.newPageWritten() : r.oldPageKept());
+    EXPECT_TRUE(GetParam() == FourPasses ? r.newPageWritten() : r.oldPageKept());
     EXPECT_TRUE(r.nothingElse());
     EXPECT_EQ(r.window.status, "Готово...");
     EXPECT_EQ(r.scripted.beeper.count, 1);
@@ -71,7 +52,7 @@ TEST_P(AtEveryPass, CloseAnsweredNoLetsTheRunFinish)
 
     EXPECT_TRUE(cancel) << "the window closed";
     EXPECT_EQ(r.prompts().back(), "Конвертация не завершена!\r\nОстановить и выйти?");
-    EXPECT_EQ(r.scripted.eventPump.count, Passes);
+    EXPECT_EQ(r.scripted.eventPump.count, FourPasses);
     EXPECT_TRUE(r.newPageWritten());
     EXPECT_TRUE(r.nothingElse());
     EXPECT_TRUE(r.idle());
@@ -118,8 +99,8 @@ TEST_P(AtEveryPassDeathTest, TheRealEndLeavesThePageUntouched)
     EXPECT_TRUE(r.nothingElse());
 }
 
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, AtEveryPass, testing::Range(1, Passes + 1));
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, AtEveryPassDeathTest, testing::Range(1, Passes + 1));
+INSTANTIATE_TEST_SUITE_P(OfASmallSource, AtEveryPass, testing::Range(1, FourPasses + 1));
+INSTANTIATE_TEST_SUITE_P(OfASmallSource, AtEveryPassDeathTest, testing::Range(1, FourPasses + 1));
 
 TEST(StopAndClose, AnsweringNoToTheOverwriteQuestionLeavesThePage)
 {

@@ -23,6 +23,7 @@ void ActingEventPump::atPass(int pass, std::function<void()> action)
 
 namespace {
 
+/// Points the program folder at the path and hands it on, for the toolkit's initialiser.
 ScriptedProgramFolder& folderAt(ScriptedProgramFolder& programFolder, const std::string& path)
 {
     programFolder.folder = path;

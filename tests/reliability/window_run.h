@@ -21,6 +21,7 @@ namespace quire::reliability {
 /// Qt's event pump, with something the test does posted just before a chosen pass's pump.
 class ActingEventPump : public EventPump {
 public:
+    /// Runs the action if this is its pass, then Qt's pump, which delivers it.
     void pump() override;
     /// Before the pump of that pass, posts the action so that the pump itself delivers it.
     void atPass(int pass, std::function<void()> action);

@@ -1,7 +1,7 @@
 // Through the real window and Qt's own event pump: Stop clicked, or the window closed, at
 // every pass of a run. The page on disk is the old one or the whole new one, never a part.
-#include "tests/reliability/page_compare.h"
-#include "tests/reliability/page_model.h"
+#include "tests/reliability/old_page.h"
+#include "tests/reliability/shared_cases.h"
 #include "tests/reliability/window_run.h"
 
 #include <QWindow>
@@ -11,29 +11,13 @@
 namespace quire::reliability {
 namespace {
 
-constexpr const char* Source = "Первый абзац.\r\n\r\nВторой абзац.\r\nКонец.";
-constexpr int Passes = 4;
-constexpr const char* Yesterday = "<html>old</html>\r\n";
-
-struct WindowWithOldPage : WindowRun {
-    explicit WindowWithOldPage(ProgramEnd* end = nullptr) : WindowRun(end)
+struct WindowWithOldPage : WindowRun, FolderWithOldPage {
+    explicit WindowWithOldPage(ProgramEnd* end = nullptr) : WindowRun(end), FolderWithOldPage(folder.path())
     {
-        writeFile(folder / "input.txt", Source);
-        writeFile(folder / "output.html", Yesterday);
         scripted.messageBox.answers = {button_code::Yes};
     }
     /// The close box: the window system asks the window to close.
     void closeBox() { form->windowHandle()->close(); }
-    testing::AssertionResult oldPageKept() { return sameBytes(readFile(folder / "output.html"), Yesterday); }
-    testing::AssertionResult newPageWritten()
-    {
-        return sameBytes(readFile(folder / "output.html"), model::pageFile({}, Source));
-    }
-    testing::AssertionResult nothingElse()
-    {
-        if (entriesIn(folder.path()) == std::vector<std::string>{"input.txt", "output.html"}) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << testing::PrintToString(entriesIn(folder.path()));
-    }
 };
 
 class WindowAtEveryPass : public testing::TestWithParam<int> {};
@@ -47,7 +31,7 @@ TEST_P(WindowAtEveryPass, StopClickedWritesTheWholePageOnTheLastPassAndNothingBe
 
     EXPECT_EQ(w.prompts().back(), "Конвертация прервана!") << "the click on Stop was not taken";
     EXPECT_EQ(w.pump.count, GetParam());
-    EXPECT_TRUE(GetParam() == Passes ? w.newPageWritten() : w.oldPageKept());
+    EXPECT_TRUE(GetParam() == FourPasses ? w.newPageWritten() : w.oldPageKept());
     EXPECT_TRUE(w.nothingElse());
     EXPECT_EQ(w.form->Label3->caption(), QString::fromUtf8("Готово..."));
     EXPECT_EQ(w.form->caption(), "Quire™");
@@ -66,7 +50,7 @@ TEST_P(WindowAtEveryPass, CloseBoxAnsweredNoKeepsTheWindowAndTheRunFinishes)
 
     EXPECT_EQ(w.prompts().back(), "Конвертация не завершена!\r\nОстановить и выйти?");
     EXPECT_TRUE(w.form->isVisible()) << "the window closed";
-    EXPECT_EQ(w.pump.count, Passes);
+    EXPECT_EQ(w.pump.count, FourPasses);
     EXPECT_TRUE(w.newPageWritten());
     EXPECT_TRUE(w.nothingElse());
     EXPECT_TRUE(w.idle());
@@ -92,8 +76,8 @@ TEST_P(WindowAtEveryPassDeathTest, CloseBoxAnsweredYesEndsTheProgramWithThePageU
     EXPECT_TRUE(w.nothingElse());
 }
 
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowAtEveryPass, testing::Range(1, Passes + 1));
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowAtEveryPassDeathTest, testing::Range(1, Passes + 1));
+INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowAtEveryPass, testing::Range(1, FourPasses + 1));
+INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowAtEveryPassDeathTest, testing::Range(1, FourPasses + 1));
 
 TEST(WindowWhileIdle, TheCloseBoxClosesWithoutAQuestion)
 {
