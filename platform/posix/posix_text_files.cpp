@@ -114,10 +114,12 @@ void PosixTextFiles::openInput(int number, const std::string& path)
 {
     if (open_.count(number)) throw RuntimeError(error_number::FileAlreadyOpen);
     if (path.empty()) throw RuntimeError(error_number::BadFileName);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe cannot hang the window in open(); only a regular
+    // file is read, and its reads block again.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) raise(errno, path);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
         ::close(fd);
         throw RuntimeError(error_number::PathFileAccessError);
     }
@@ -159,8 +161,11 @@ void PosixTextFiles::openOutput(int number, const std::string& path)
     if (!target.empty() && target.back() == '/') throw RuntimeError(error_number::PathFileAccessError);
     struct stat existing {};
     const bool replaces = ::stat(target.c_str(), &existing) == 0;
-    if (replaces && S_ISDIR(existing.st_mode)) throw RuntimeError(error_number::PathFileAccessError);
     if (!replaces && errno != ENOENT) raise(errno, target);
+    // Renaming over a folder, a device or a pipe would put a file where none was.
+    if (replaces && !S_ISREG(existing.st_mode)) throw RuntimeError(error_number::PathFileAccessError);
+    // A page the user may not write stays as it is, as it would if it were opened in place.
+    if (replaces && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) raise(errno, target);
     const std::string folder = folderOf(target);
     if (!isFolder(folder)) throw RuntimeError(error_number::PathNotFound);
 

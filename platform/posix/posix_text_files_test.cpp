@@ -39,6 +39,13 @@ mode_t modeOf(const std::string& path)
     return info.st_mode & 07777;
 }
 
+std::string namedPipeIn(const TempFolder& folder)
+{
+    const std::string path = folder / "sub/pipe";
+    ::mkfifo(path.c_str(), 0600);
+    return path;
+}
+
 enum class Opening { Input, Output };
 
 struct OpenErrorCase {
@@ -77,6 +84,9 @@ const OpenErrorCase OpenErrorCases[] = {
     {"FolderForInput", Opening::Input, [](const TempFolder& f) { return f / "sub"; }, 75},
     {"FolderForOutput", Opening::Output, [](const TempFolder& f) { return f / "sub"; }, 75},
     {"FolderWithTrailingSlashForOutput", Opening::Output, [](const TempFolder& f) { return f / "sub/"; }, 75},
+    // A pipe would hang the window in open() or be swapped for a plain file.
+    {"NamedPipeForInput", Opening::Input, [](const TempFolder& f) { return namedPipeIn(f); }, 75},
+    {"NamedPipeForOutput", Opening::Output, [](const TempFolder& f) { return namedPipeIn(f); }, 75},
     {"EmptyNameForInput", Opening::Input, [](const TempFolder&) { return std::string(); }, 52},
     {"EmptyNameForOutput", Opening::Output, [](const TempFolder&) { return std::string(); }, 52},
 };
@@ -117,9 +127,19 @@ TEST(PosixTextFilesTest, RefusedPermissionIs70)
         PosixTextFiles files;
         return errorOf([&] { files.openOutput(1, folder / "closed/page.html"); });
     });
-    if (reading == 255 || writing == 255) GTEST_SKIP() << "cannot give up root here";
+    // The folder would let the page be renamed away; the page itself refuses the write.
+    const std::string guarded = folder.write("guarded.html", "yesterday");
+    ::chmod(guarded.c_str(), 0644);
+    const int replacing = errorAsUnprivilegedUser([&] {
+        PosixTextFiles files;
+        return errorOf([&] { files.openOutput(1, guarded); });
+    });
+    if (reading == 255 || writing == 255 || replacing == 255) GTEST_SKIP() << "cannot give up root here";
     EXPECT_EQ(reading, 70);
     EXPECT_EQ(writing, 70);
+    EXPECT_EQ(replacing, 70);
+    EXPECT_EQ(folder.read("guarded.html"), "yesterday");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"closed", "guarded.html", "secret.txt"}));
 }
 
 TEST(PosixTextFilesTest, ReadsEveryByteAsOneCharacter)

@@ -117,6 +117,11 @@ TEST_P(PageModes, AreKeptWithTheOwnerWhenThePageIsReplaced)
 
     r.go();
 
+    if (!root && (GetParam() & S_IWUSR) == 0) {  // a page its owner may not write is kept
+        EXPECT_EQ(r.prompts().back(), failureMessage(error_number::PermissionDenied));
+        EXPECT_EQ(readFile(r.window.output), Yesterday);
+        return;
+    }
     EXPECT_TRUE(sameBytes(readFile(r.window.output), model::pageFile({}, Source)));
     struct stat info {};
     ASSERT_EQ(::stat(r.window.output.c_str(), &info), 0);
