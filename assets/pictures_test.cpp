@@ -1,6 +1,7 @@
 // The window's pictures as the program gets them: from the resources, in the formats that
 // their file headers claim, and with the colours and hot spot the window relies on.
 #include "assets/cursor_file.h"
+#include "assets/outlined_strokes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 
 namespace quire {
 namespace {
+
+using test_support::expectOutlinedStrokes;
 
 // Where the window finds them.
 constexpr const char* Background = ":/pictures/background.jpg";
@@ -40,46 +43,6 @@ QImage argb(const char* path)
     QImage image = reader.read();
     EXPECT_FALSE(image.isNull()) << path << ": " << reader.errorString().toStdString();
     return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-/// The style of the icon and the logo: every pixel is the ground (transparent), a stroke
-/// (white) or the outline colour; the outline is one pixel wide, so that no stroke pixel
-/// touches the ground, even at a corner, and every outline pixel touches a stroke.
-void expectOutlinedStrokes(const QImage& image, QRgb outline)
-{
-    const QRgb stroke = qRgb(255, 255, 255);
-    auto at = [&](int x, int y) { return image.pixel(x, y); };
-    auto isGround = [&](int x, int y) { return qAlpha(at(x, y)) == 0; };
-    auto touches = [&](int x, int y, auto test) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (image.valid(x + dx, y + dy) && (dx || dy) && test(x + dx, y + dy))
-                    return true;
-        return false;
-    };
-    int strokes = 0, ground = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (isGround(x, y)) {
-                ++ground;
-                continue;
-            }
-            const QRgb colour = at(x, y);
-            ASSERT_TRUE(colour == stroke || colour == outline)
-                << "pixel " << x << "," << y << " is " << std::hex << colour;
-            if (colour == stroke) {
-                ++strokes;
-                EXPECT_FALSE(touches(x, y, isGround)) << "stroke without outline at " << x << "," << y;
-                EXPECT_TRUE(x > 0 && y > 0 && x < image.width() - 1 && y < image.height() - 1)
-                    << "stroke on the edge at " << x << "," << y;
-            } else {
-                EXPECT_TRUE(touches(x, y, [&](int u, int v) { return at(u, v) == stroke; }))
-                    << "stray outline pixel at " << x << "," << y;
-            }
-        }
-    }
-    EXPECT_GT(strokes, image.width() * 2) << "hardly anything drawn";
-    EXPECT_GT(ground, image.width() * 2) << "hardly any ground";
 }
 
 struct PictureCase {
