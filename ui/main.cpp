@@ -8,6 +8,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The desktop matches the window to its menu entry, quire-press.desktop, and so to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quire-press"));
 
     quire::installQtTranslations(QLocale::system());
 
