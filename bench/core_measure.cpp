@@ -12,12 +12,12 @@
 namespace quire::bench {
 namespace {
 
-// Keeps only the last caption: recording all of them, as the test window does, would
-// measure a vector of a million strings instead of the run.
+// Notes only whether the caption is back to the idle one: recording every caption, as the
+// test window does, would measure a vector of a million strings instead of the run.
 class QuietRunWindow : public ScriptedRunWindow {
 public:
-    void setCaption(const std::string& text) override { lastCaption = text; }
-    std::string lastCaption;
+    void setCaption(std::string_view text) override { idle = text == run_text::IdleCaption; }
+    bool idle = false;
 };
 
 std::string contentOf(const std::string& path)
@@ -43,7 +43,7 @@ double timeCoreBuild(const std::string& source)
     run.Command1_Click();
     const double seconds = stopwatch.seconds();
     if (!services.messageBox.calls.empty()) throw std::runtime_error("core run failed: " + services.messageBox.calls[0].prompt);
-    if (window.lastCaption != run_text::IdleCaption || files.pageBytes == 0) throw std::runtime_error("core run did not finish");
+    if (!window.idle || files.pageBytes == 0) throw std::runtime_error("core run did not finish");
     return seconds;
 }
 

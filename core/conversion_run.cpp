@@ -1,24 +1,15 @@
 #include "core/conversion_run.h"
 
+#include "core/countdown_caption.h"
 #include "core/line_breaks.h"
 #include "platform/ansi_code_page.h"
 
-#include <charconv>
 #include <new>
 
 namespace quire {
 namespace {
 
 constexpr int FileNumber = 1;
-
-std::string countdownCaption(std::int64_t linesLeft)
-{
-    char digits[24];
-    auto end = std::to_chars(digits, digits + sizeof digits, linesLeft).ptr;
-    std::string caption = "0 - ";
-    caption.append(digits, end);
-    return caption;
-}
 
 }  // namespace
 
@@ -76,11 +67,12 @@ bool ConversionRun::buildPage(const PageFields& fields)
     const std::string_view source = s.SourceText;
     s.ScanPos = 1;
     appendPageHeader(s.PageHtml, fields);
+    CountdownCaption caption(s.LinesLeft);
     do {
         if (s.Stopped) return false;
         toolkit_.eventPump.pump();
         const std::size_t start = static_cast<std::size_t>(s.ScanPos - 1);
-        const std::size_t found = start <= source.size() ? source.find("\r\n", start) : std::string_view::npos;
+        const std::size_t found = findLineBreak(source, start);
         s.BreakPos = found == std::string_view::npos ? 0 : static_cast<std::int64_t>(found) + 1;
         if (s.BreakPos != 0) {
             if (s.BreakPos != s.ScanPos) appendParagraphPiece(s.PageHtml, source.substr(start, found - start), fields);
@@ -89,7 +81,8 @@ bool ConversionRun::buildPage(const PageFields& fields)
             appendPageTail(s.PageHtml, source.substr(std::min(start, source.size())), fields);
         }
         s.LinesLeft -= 1;
-        window_.setCaption(countdownCaption(s.LinesLeft));
+        caption.decrement();
+        window_.setCaption(caption.text());
     } while (s.BreakPos != 0);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+
 namespace quire {
 
 LineBreakCount countLineBreaks(std::string_view text)
@@ -11,6 +12,15 @@ LineBreakCount countLineBreaks(std::string_view text)
     const char* const end = begin + text.size();
     const char* lineStart = begin;
     for (const char* p = begin; p < end;) {
+        // Pairs that follow each other (blank lines) are taken in place; a search call for
+        // each would cost more than a million of them are worth.
+        if (end - p >= 2 && p[0] == '\r' && p[1] == '\n') {
+            ++count.total;
+            if (p == lineStart) ++count.emptyLines;
+            p += 2;
+            lineStart = p;
+            continue;
+        }
         const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
         if (lf == nullptr) break;
         const char* at = static_cast<const char*>(lf);

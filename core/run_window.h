@@ -3,6 +3,7 @@
 #include "core/window_state.h"
 
 #include <string>
+#include <string_view>
 
 namespace quire {
 
@@ -33,7 +34,7 @@ public:
     /// Label3: the run status.
     virtual void setStatusCaption(const std::string& caption) = 0;
     /// The window's title-bar caption.
-    virtual void setCaption(const std::string& caption) = 0;
+    virtual void setCaption(std::string_view caption) = 0;
     /// Command3: the Stop button.
     virtual void setStopEnabled(bool enabled) = 0;
     /// Disables the editing controls for a run.

@@ -22,7 +22,7 @@ public:
     std::string sourcePath() const override { return source; }
     std::string outputPath() const override { return output; }
     void setStatusCaption(const std::string& text) override { status = text; }
-    void setCaption(const std::string& text) override { captions.push_back(text); }
+    void setCaption(std::string_view text) override { captions.emplace_back(text); }
     void setStopEnabled(bool enabled) override { stopEnabled = enabled; }
     void LockControls() override
     {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace quire {
@@ -62,6 +63,13 @@ bool isValidUtf8WithNonAscii(std::string_view text)
     const auto end = p + text.size();
     bool nonAscii = false;
     while (p < end) {
+        // Books are mostly ASCII even in Russian (spaces, digits, punctuation, markup):
+        // step over such runs eight bytes at a time.
+        std::uint64_t word;
+        if (end - p >= 8 && (std::memcpy(&word, p, 8), (word & 0x8080808080808080u) == 0)) {
+            p += 8;
+            continue;
+        }
         if (*p < 0x80) {
             ++p;
             continue;

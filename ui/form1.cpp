@@ -282,10 +282,10 @@ void Form1::setStatusCaption(const std::string& caption)
     Label3->setCaptionUtf8(caption);
 }
 
-void Form1::setCaption(const std::string& caption)
+void Form1::setCaption(std::string_view caption)
 {
-    caption_ = caption;
-    title_.set(QString::fromStdString(caption));
+    caption_.assign(caption);
+    title_.set(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 void Form1::setStopEnabled(bool enabled)

@@ -37,7 +37,7 @@ public:
     std::string sourcePath() const override;
     std::string outputPath() const override;
     void setStatusCaption(const std::string& caption) override;
-    void setCaption(const std::string& caption) override;
+    void setCaption(std::string_view caption) override;
     void setStopEnabled(bool enabled) override;
     void LockControls() override;
     void UnlockControls() override;

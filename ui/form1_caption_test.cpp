@@ -22,7 +22,7 @@ namespace {
 class CaptionRecordingForm1 : public Form1 {
 public:
     using Form1::Form1;
-    void setCaption(const std::string& caption) override
+    void setCaption(std::string_view caption) override
     {
         Form1::setCaption(caption);
         reported.push_back(this->caption());
