@@ -15,16 +15,10 @@ CountdownCaption::CountdownCaption(std::int64_t count)
     placePrefix();
 }
 
-void CountdownCaption::decrement()
+void CountdownCaption::dropLeadingZero()  // 10 -> 9: the prefix moves up over the zero
 {
-    std::size_t at = buffer_.size() - 1;
-    while (buffer_[at] == '0') buffer_[at--] = '9';
-    --buffer_[at];
-    const std::size_t digitsStart = first_ + Prefix.size();
-    if (at == digitsStart && buffer_[at] == '0' && at + 1 < buffer_.size()) {  // 10 -> 9: one digit fewer
-        ++first_;
-        placePrefix();
-    }
+    ++first_;
+    placePrefix();
 }
 
 void CountdownCaption::placePrefix()

@@ -13,7 +13,13 @@ public:
     /// Starts the caption at this count (not negative).
     explicit CountdownCaption(std::int64_t count);
     /// Counts one down; the count must be above 0.
-    void decrement();
+    void decrement()
+    {
+        std::size_t at = buffer_.size() - 1;
+        while (buffer_[at] == '0') buffer_[at--] = '9';
+        --buffer_[at];
+        if (at == first_ + Prefix.size() && buffer_[at] == '0' && at + 1 < buffer_.size()) dropLeadingZero();
+    }
     /// "0 - " followed by the count in decimal.
     std::string_view text() const { return {buffer_.data() + first_, buffer_.size() - first_}; }
 
@@ -22,6 +28,7 @@ private:
     std::array<char, 4 + 19> buffer_{};  ///< the prefix right before the digits, right-aligned
     std::size_t first_ = 0;              ///< where the prefix begins
     void placePrefix();
+    void dropLeadingZero();
 };
 
 }  // namespace quire

@@ -15,9 +15,12 @@ LineBreakCount countLineBreaks(std::string_view text)
         // Pairs that follow each other (blank lines) are taken in place; a search call for
         // each would cost more than a million of them are worth.
         if (end - p >= 2 && p[0] == '\r' && p[1] == '\n') {
-            ++count.total;
-            if (p == lineStart) ++count.emptyLines;
-            p += 2;
+            const char* run = p;
+            do p += 2;
+            while (end - p >= 2 && p[0] == '\r' && p[1] == '\n');
+            const std::int64_t pairs = (p - run) / 2;
+            count.total += pairs;
+            count.emptyLines += run == lineStart ? pairs : pairs - 1;  // every pair after the first is empty
             lineStart = p;
             continue;
         }
