@@ -139,13 +139,7 @@ bool ConversionRun::FileExists(const std::string& path)
 
 PageFields ConversionRun::pageFields() const
 {
-    const FieldTexts t = window_.fieldTexts();
-    return PageFields{
-        toAnsi(t.title),         toAnsi(t.author),        toAnsi(t.face),
-        toAnsi(t.authorSize),    toAnsi(t.titleSize),     toAnsi(t.bodySize),
-        toAnsi(t.headingColour), toAnsi(t.textColour),    toAnsi(t.indent),
-        toAnsi(window_.state().BackgroundAttr),
-    };
+    return inPageCodePage(window_.fieldTexts(), window_.state().BackgroundAttr);
 }
 
 }  // namespace quire

@@ -1,6 +1,7 @@
 #include "core/page_format.h"
 
 #include "core/settings.h"
+#include "platform/ansi_code_page.h"
 
 #include <initializer_list>
 
@@ -59,6 +60,17 @@ auto withTailPieces(std::string_view lastSegment, const PageFields& f, Use use)
 }
 
 }  // namespace
+
+PageFields inPageCodePage(const FieldTexts& t, std::string_view backgroundAttr)
+{
+    PageFields fields;
+    FieldTexts& texts = fields;
+    texts = FieldTexts{toAnsi(t.title),      toAnsi(t.author),        toAnsi(t.face),
+                       toAnsi(t.authorSize), toAnsi(t.titleSize),     toAnsi(t.bodySize),
+                       toAnsi(t.headingColour), toAnsi(t.textColour), toAnsi(t.indent)};
+    fields.backgroundAttr = toAnsi(backgroundAttr);
+    return fields;
+}
 
 std::string backgroundAttribute(std::string_view pictureName)
 {

@@ -8,8 +8,8 @@
 
 namespace quire {
 
-/// The window values a page is built from, already in the page's code page.
-struct PageFields {
+/// The texts of the page fields, each exactly as its control holds it.
+struct FieldTexts {
     std::string title;          ///< Text5
     std::string author;         ///< Text4
     std::string face;           ///< Combo1
@@ -19,8 +19,15 @@ struct PageFields {
     std::string headingColour;  ///< Text6
     std::string textColour;     ///< Text12
     std::string indent;         ///< Text1
-    std::string backgroundAttr; ///< BackgroundAttr, as built from Text11
 };
+
+/// What a page is built from: the field texts and BackgroundAttr, in the page's code page.
+struct PageFields : FieldTexts {
+    std::string backgroundAttr;  ///< BackgroundAttr, as built from Text11
+};
+
+/// The window's texts (UTF-8) and background attribute in the page's code page.
+PageFields inPageCodePage(const FieldTexts& texts, std::string_view backgroundAttr);
 
 /// The body tag's background attribute for a picture name; empty for an empty name.
 std::string backgroundAttribute(std::string_view pictureName);

@@ -146,11 +146,7 @@ class PageLengthTest : public ScriptedRunTest, public ::testing::WithParamInterf
 
 TEST_P(PageLengthTest, IsTheLengthOfThePageTheRunBuilds)
 {
-    const FieldTexts& f = window.fields;
-    const PageFields fields{toAnsi(f.title),         toAnsi(f.author),     toAnsi(f.face),
-                            toAnsi(f.authorSize),    toAnsi(f.titleSize),  toAnsi(f.bodySize),
-                            toAnsi(f.headingColour), toAnsi(f.textColour), toAnsi(f.indent),
-                            toAnsi(window.state().BackgroundAttr)};
+    const PageFields fields = inPageCodePage(window.fields, window.state().BackgroundAttr);
     const std::string source = GetParam();
     go(source);
     EXPECT_EQ(pageLength(source.size(), countLineBreaks(source), fields) + 2, page().size());

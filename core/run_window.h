@@ -1,5 +1,6 @@
 #pragma once
 // What the conversion run uses of the main window. Texts are UTF-8, as the window holds them.
+#include "core/page_format.h"
 #include "core/window_state.h"
 
 #include <string>
@@ -7,18 +8,6 @@
 
 namespace quire {
 
-/// The page fields as the window's controls hold them (UTF-8), before conversion to the page's code page.
-struct FieldTexts {
-    std::string title;          ///< Text5
-    std::string author;         ///< Text4
-    std::string face;           ///< Combo1
-    std::string authorSize;     ///< Text7
-    std::string titleSize;      ///< Text8
-    std::string bodySize;       ///< Text9
-    std::string headingColour;  ///< Text6
-    std::string textColour;     ///< Text12
-    std::string indent;         ///< Text1
-};
 
 class RunWindow {
 public:

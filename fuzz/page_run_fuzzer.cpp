@@ -12,7 +12,6 @@
 #include "core/line_breaks.h"
 #include "core/page_format.h"
 #include "core/scripted_run_window.h"
-#include "platform/ansi_code_page.h"
 #include "platform/scripted/scripted_toolkit.h"
 #include "tests/reliability/page_model.h"
 
@@ -146,10 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The page's length is worked out ahead to reserve its memory; it must be exact.
     const std::string text = model::sourceText(source);
-    const PageFields inCodePage{toAnsi(fields.title),         toAnsi(fields.author),     toAnsi(fields.face),
-                                toAnsi(fields.authorSize),    toAnsi(fields.titleSize),  toAnsi(fields.bodySize),
-                                toAnsi(fields.headingColour), toAnsi(fields.textColour), toAnsi(fields.indent),
-                                toAnsi(backgroundAttribute(fields.picture))};
+    const PageFields inCodePage = inPageCodePage(window.fields, backgroundAttribute(fields.picture));
     require(pageLength(text.size(), countLineBreaks(text), inCodePage) + 2 == page.size(), "the page's length");
 
     const WindowState& s = window.state();

@@ -1,5 +1,6 @@
 #include "platform/posix/posix_text_files.h"
 
+#include "platform/folder_of.h"
 #include "platform/runtime_error.h"
 
 #include <fcntl.h>
@@ -13,13 +14,6 @@
 
 namespace quire {
 namespace {
-
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool isFolder(const std::string& path)
 {

@@ -1,18 +1,9 @@
 #include "platform/scripted/scripted_text_files.h"
 
+#include "platform/folder_of.h"
 #include "platform/runtime_error.h"
 
 namespace quire {
-namespace {
-
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
 
 void ScriptedTextFiles::checkOpenable(int number, const std::string& path) const
 {
