@@ -51,7 +51,7 @@ public:
     void ColorSplit(const std::int32_t& RGBMix, std::int16_t& R, std::int16_t& G, std::int16_t& B);
 
 private:
-    const Toolkit& toolkit_;
+    Toolkit toolkit_;  ///< a bundle of references, kept by value: callers may hand over a temporary
     WindowState state_;
     ConversionRun run_;
     std::string caption_;
