@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/worked_example.h"
 
 #include <functional>
 
@@ -11,6 +12,8 @@ namespace quire {
 namespace {
 
 using test_support::pageLines;
+using test_support::workedExampleLines;
+using test_support::WorkedExampleSource;
 using test_support::ScriptedRunTest;
 
 const std::string Indent = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
@@ -23,26 +26,9 @@ class PageFormatTest : public ScriptedRunTest {};
 
 TEST_F(PageFormatTest, WorkedExampleIsWrittenByteForByte)
 {
-    go("One.\r\n\r\nTwo.");
+    go(WorkedExampleSource);
 
-    const std::string expected = pageLines({
-        "<html>",
-        "<head>",
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">",
-        "<title>Заголовок</title>",
-        "</head>",
-        "<body leftmargin='64' topmargin='32' text='#000000' background='bgr.jpg'>",
-        "<font size='4' face='Verdana' color='#000000'>Автор</font>",
-        "<br><font size='5' face='Verdana' color='#000000'><b>Заголовок</b></font>",
-        "<br><p align='justify'><font size='3' face='Verdana'>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;One.",
-        "<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Two.</font></p>",
-        "<hr color='#000000'>",
-        "<!--This file created by 'QUIRE-PRESS'",
-        Credit,
-        Address,
-        "</body>",
-        "</html>",
-    });
+    const std::string expected = pageLines(workedExampleLines());
     EXPECT_EQ(page(), expected);
     EXPECT_EQ(page().substr(page().size() - 9), "</html>\r\n");
 }

@@ -1,7 +1,7 @@
 // The suite's model of the page is only worth what it is right: it is held here against
 // the worked example of the page's format and against hand-made conversions.
-#include "core/settings.h"
 #include "tests/reliability/page_model.h"
+#include "tests/support/worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -21,25 +21,8 @@ std::string lines(const std::vector<std::string>& utf8Lines)
 
 TEST(PageModel, GivesTheWorkedExampleByteForByte)
 {
-    const std::string expected = lines({
-        "<html>",
-        "<head>",
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">",
-        "<title>Заголовок</title>",
-        "</head>",
-        "<body leftmargin='64' topmargin='32' text='#000000' background='bgr.jpg'>",
-        "<font size='4' face='Verdana' color='#000000'>Автор</font>",
-        "<br><font size='5' face='Verdana' color='#000000'><b>Заголовок</b></font>",
-        "<br><p align='justify'><font size='3' face='Verdana'>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;One.",
-        "<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Two.</font></p>",
-        "<hr color='#000000'>",
-        "<!--This file created by 'QUIRE-PRESS'",
-        settings::CreditLine,
-        std::string(settings::HomePageAddress) + "-->",
-        "</body>",
-        "</html>",
-    });
-    EXPECT_EQ(pageFile(Fields{}, "One.\r\n\r\nTwo."), expected);
+    const std::string expected = lines(test_support::workedExampleLines());
+    EXPECT_EQ(pageFile(Fields{}, test_support::WorkedExampleSource), expected);
 }
 
 TEST(PageModel, FollowsTheFormatsEdgeCases)
