@@ -284,8 +284,7 @@ void Form1::setStatusCaption(const std::string& caption)
 
 void Form1::setCaption(std::string_view caption)
 {
-    caption_.assign(caption);
-    title_.set(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    title_.set(caption);
 }
 
 void Form1::setStopEnabled(bool enabled)

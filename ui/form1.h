@@ -43,7 +43,7 @@ public:
     void UnlockControls() override;
 
     /// The caption as last set (the title bar may lag a few milliseconds behind it during a run).
-    const std::string& caption() const { return caption_; }
+    const std::string& caption() const { return title_.text(); }
     /// The window's handle: the owner of dialogs and shell calls.
     HWND hWnd() { return static_cast<QWidget*>(this); }
 
@@ -54,7 +54,6 @@ private:
     Toolkit toolkit_;  ///< a bundle of references, kept by value: callers may hand over a temporary
     WindowState state_;
     ConversionRun run_;
-    std::string caption_;
     WindowTitle title_;
     QPixmap background_;
 

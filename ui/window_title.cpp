@@ -1,5 +1,6 @@
 #include "ui/window_title.h"
 
+#include <QString>
 #include <QWidget>
 
 namespace quire {
@@ -16,9 +17,9 @@ WindowTitle::WindowTitle(QWidget& window) : window_(window)
     QObject::connect(&catchUp_, &QTimer::timeout, [this] { apply(); });
 }
 
-void WindowTitle::set(const QString& text)
+void WindowTitle::set(std::string_view text)
 {
-    text_ = text;
+    text_.assign(text);
     if (!sinceShown_.isValid() || sinceShown_.elapsed() >= ShortestGapMs) {
         apply();
     } else if (!catchUp_.isActive()) {
@@ -29,7 +30,7 @@ void WindowTitle::set(const QString& text)
 void WindowTitle::apply()
 {
     catchUp_.stop();
-    window_.setWindowTitle(text_);
+    window_.setWindowTitle(QString::fromStdString(text_));
     sinceShown_.start();
 }
 
