@@ -3,6 +3,7 @@
 #include "core/page_format.h"
 #include "core/settings.h"
 #include "platform/qt/colour_value.h"
+#include "platform/qt/utf8_text.h"
 #include "ui/adjuster_texts.h"
 #include "ui/pictures.h"
 #include "ui/window_fonts.h"
@@ -46,11 +47,6 @@ void setTextColour(QWidget* control, std::uint32_t value)
     QPalette colours = control->palette();
     colours.setColor(QPalette::WindowText, toQColor(value));
     control->setPalette(colours);
-}
-
-QString fromUtf8(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 // A setting shown as a caption: its ampersands (an address may hold some) are text, not access keys.

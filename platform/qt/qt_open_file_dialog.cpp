@@ -1,17 +1,13 @@
 #include "platform/qt/qt_open_file_dialog.h"
 
 #include "platform/open_file_record.h"
+#include "platform/qt/utf8_text.h"
 
 #include <QFileDialog>
 #include <QStringList>
 
 namespace quire {
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Qt reads a filter's patterns from a trailing "(...)"; with HideNameFilterDetails it shows
 // the text before that group, so the description appears exactly as the record gives it.

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_services.h"
 
+#include "platform/qt/utf8_text.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
@@ -10,14 +12,6 @@
 #include <utility>
 
 namespace quire {
-namespace {
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 int QtMessageBox::show(const std::string& prompt, int style, const std::string& title)
 {

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_shell.h"
 
+#include "platform/qt/utf8_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,11 +12,6 @@
 
 namespace quire {
 namespace {
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "https:", "mailto:" and the like; a scheme needs two letters at least, so nothing that
 // starts with a dash or a slash is ever taken for one.
