@@ -1,6 +1,7 @@
 #include "platform/open_file_record.h"
 
 #include "platform/counted_text.h"
+#include "platform/path_parts.h"
 
 namespace quire {
 namespace {
@@ -61,8 +62,7 @@ std::string_view textMember(const std::optional<std::string>& member)
 bool writeChosenFile(OPENFILENAME& record, std::string_view path, std::uint32_t filterIndex)
 {
     if (!record.lpstrFile) return false;
-    const auto slash = path.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::string_view name = nameOf(path);
     const std::optional<std::string> file = paddedBuffer(path, record.nMaxFile);
     if (!file) return false;
     std::optional<std::string> title;

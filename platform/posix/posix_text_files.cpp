@@ -1,6 +1,6 @@
 #include "platform/posix/posix_text_files.h"
 
-#include "platform/folder_of.h"
+#include "platform/path_parts.h"
 #include "platform/runtime_error.h"
 
 #include <fcntl.h>
@@ -59,10 +59,9 @@ void writeAll(int fd, std::string_view bytes)
 std::string temporaryBeside(const std::string& target)
 {
     constexpr std::string_view Hidden = ".", Unique = ".XXXXXX";
-    const auto slash = target.rfind('/');
-    const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string_view name = nameOf(target);
     const std::size_t room = NAME_MAX - Hidden.size() - Unique.size();
-    return folderOf(target) + "/" + std::string(Hidden) + name.substr(0, room) + std::string(Unique);
+    return folderOf(target) + "/" + std::string(Hidden) + std::string(name.substr(0, room)) + std::string(Unique);
 }
 
 mode_t currentUmask()

@@ -1,6 +1,6 @@
 #include "platform/scripted/scripted_text_files.h"
 
-#include "platform/folder_of.h"
+#include "platform/path_parts.h"
 #include "platform/runtime_error.h"
 
 namespace quire {
