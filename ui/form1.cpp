@@ -42,13 +42,6 @@ void place(Label* label, int left, int top)
     label->move(left / TwipsPerPixel, top / TwipsPerPixel);
 }
 
-void setTextColour(QWidget* control, std::uint32_t value)
-{
-    QPalette colours = control->palette();
-    colours.setColor(QPalette::WindowText, toQColor(value));
-    control->setPalette(colours);
-}
-
 // A setting shown as a caption: its ampersands (an address may hold some) are text, not access keys.
 QString literalCaption(const char* setting)
 {
@@ -144,7 +137,7 @@ void Form1::loadDesign()
     Label4->setFont(link);
     Label5->setFont(window_fonts::verdanaBold(14.25));
     Label6->setFont(window_fonts::verdanaBold(8.25));
-    for (Label* label : {Label4, Label5, Label6}) setTextColour(label, Grey);
+    for (Label* label : {Label4, Label5, Label6}) setPaletteColour(*label, QPalette::WindowText, Grey);
     Label2->setCaption(fromUtf8("Исходный текст: каждый абзац в одну строку!"));
     Label7->setCaption(QStringLiteral("Font Size"));
     Label8->setCaption(QStringLiteral("Font Face"));

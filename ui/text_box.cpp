@@ -68,9 +68,7 @@ int TextBox::typingLimit() const
 
 void TextBox::setBackColor(std::uint32_t value)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, toQColor(value));
-    setPalette(colours);
+    setPaletteColour(*this, QPalette::Base, value);
 }
 
 std::uint32_t TextBox::backColor() const
@@ -80,9 +78,7 @@ std::uint32_t TextBox::backColor() const
 
 void TextBox::setForeColor(std::uint32_t value)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, toQColor(value));
-    setPalette(colours);
+    setPaletteColour(*this, QPalette::Text, value);
 }
 
 std::uint32_t TextBox::foreColor() const
