@@ -4,6 +4,7 @@
 
 #include "core/page_format.h"
 #include "platform/scripted/scripted_toolkit.h"
+#include "ui/form1_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -30,17 +31,8 @@ std::string nbspRuns(int count)
     return text;
 }
 
-class AdjustersTest : public ::testing::Test {
+class AdjustersTest : public test_support::Form1Fixture {
 protected:
-    AdjustersTest() { services.textFiles.folders.insert(services.programFolder.folder); }
-
-    void showActive()
-    {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
     /// Every text the field took, in order, the program's writes included.
     std::vector<std::string>& recordTexts(TextBox& field)
     {
@@ -48,9 +40,6 @@ protected:
         return texts;
     }
 
-    ScriptedToolkit services;
-    Toolkit toolkit = services.toolkit();
-    Form1 form{toolkit};
     std::vector<std::string> texts;
 };
 

@@ -5,6 +5,7 @@
 #include "tests/support/file_dialog_user.h"
 #include "tests/support/temp_folder.h"
 #include "ui/form1.h"
+#include "ui/form1_fixture.h"
 #include "ui/module1.h"
 
 #include <QFileDialog>
@@ -17,7 +18,7 @@ namespace {
 using namespace std::string_literals;
 using Module1::SourceDialog;
 
-class Form1BrowseTest : public ::testing::Test {
+class Form1BrowseTest : public test_support::Form1Fixture {
 protected:
     // Each test is a fresh start of the program, whose record starts zero-filled.
     Form1BrowseTest() { SourceDialog = OPENFILENAME{}; }
@@ -28,10 +29,6 @@ protected:
         if (pick) services.openFileDialog.answers.push_back(*pick);
         form.Command2->click();
     }
-
-    ScriptedToolkit services;
-    Toolkit toolkit = services.toolkit();
-    Form1 form{toolkit};
 };
 
 TEST_F(Form1BrowseTest, TheChosenPathGoesIntoText2AndThePagePathBesideItIntoText3)
@@ -131,6 +128,7 @@ TEST_F(Form1BrowseTest, ThroughQtsDialogATypedExistingNameWithoutTxtIsTaken)
     SourceDialog.lpstrInitialDir = books.path();
 
     QtOpenFileDialog qtDialog;
+    const Toolkit toolkit = services.toolkit();
     const Toolkit withQtDialog{toolkit.messageBox, toolkit.eventPump, toolkit.beeper, toolkit.programFolder,
                                toolkit.programEnd, toolkit.textFiles,  toolkit.numbers, toolkit.colorDialog,
                                qtDialog,           toolkit.shell};

@@ -3,6 +3,7 @@
 #include "ui/form1.h"
 
 #include "platform/scripted/scripted_toolkit.h"
+#include "ui/form1_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,8 @@ FieldLook lookOf(const TextBox& field)
     return {field.textUtf8(), field.foreColor(), field.backColor()};
 }
 
-class ColourChooserTest : public ::testing::Test {
+class ColourChooserTest : public test_support::Form1Fixture {
 protected:
-    ScriptedToolkit services;
-    Toolkit toolkit = services.toolkit();
-    Form1 form{toolkit};
     ScriptedColorDialog& dialog = services.colorDialog;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "platform/scripted/scripted_toolkit.h"
+#include "ui/form1_fixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,17 +19,8 @@
 namespace quire {
 namespace {
 
-class Form1Test : public ::testing::Test {
+class Form1Test : public test_support::Form1Fixture {
 protected:
-    Form1Test() { services.textFiles.folders.insert(services.programFolder.folder); }
-
-    void showActive()
-    {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
     /// The enabled state of every control, by name.
     std::map<std::string, bool> enabledStates() const
     {
@@ -51,10 +43,6 @@ protected:
                 {"Label6", form.Label6},     {"Label7", form.Label7},   {"Label8", form.Label8},
                 {"Image1", form.Image1},     {"Image2", form.Image2}};
     }
-
-    ScriptedToolkit services;
-    Toolkit toolkit = services.toolkit();
-    Form1 form{toolkit};
 };
 
 const std::set<std::string> LockedByARun{"Command1", "Command2", "Command4", "Command5", "Command6", "Command7",
