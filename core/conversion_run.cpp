@@ -72,11 +72,11 @@ bool ConversionRun::buildPage(const PageFields& fields)
         if (s.Stopped) return false;
         toolkit_.eventPump.pump();
         const std::size_t start = static_cast<std::size_t>(s.ScanPos - 1);
-        const std::size_t found = findLineBreak(source, start);
-        s.BreakPos = found == std::string_view::npos ? 0 : static_cast<std::int64_t>(found) + 1;
+        const LineEnd end = findLineEnd(source, start);
+        s.BreakPos = end.start == std::string_view::npos ? 0 : static_cast<std::int64_t>(end.start) + 1;
         if (s.BreakPos != 0) {
-            if (s.BreakPos != s.ScanPos) appendParagraphPiece(s.PageHtml, source.substr(start, found - start), fields);
-            s.ScanPos = s.BreakPos + 2;
+            if (s.BreakPos != s.ScanPos) appendParagraphPiece(s.PageHtml, source.substr(start, end.start - start), fields);
+            s.ScanPos = static_cast<std::int64_t>(end.next) + 1;
         } else {
             appendPageTail(s.PageHtml, source.substr(std::min(start, source.size())), fields);
         }

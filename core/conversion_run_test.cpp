@@ -3,6 +3,7 @@
 
 #include "platform/posix/posix_text_files.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/line_end_cases.h"
 #include "tests/support/scripted_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -65,18 +66,41 @@ TEST_F(ConversionRunTest, SourceWithoutLineBreakIsOnePass)
     EXPECT_EQ(bodyOf(page()), Indent + "Only one line.");
 }
 
-// A lone LF or CR is no line end: it stays inside the one paragraph.
-TEST_F(ConversionRunTest, LoneLfAndLoneCrAreNoLineEnds)
+// A line ends at LF, with or without a CR right before it; a lone CR stays in the text.
+// Each source gives the page of its CR LF twin, and the countdown counts every line end.
+class LineEndTest : public ScriptedRunTest, public ::testing::WithParamInterface<test_support::LineEndCase> {};
+
+/// The source with a CR put before every LF that has none: the line ends the run always took.
+std::string crLfTwin(const std::string& source)
 {
-    for (const std::string source : {"A\nB\nC", "A\rB\rC", "A\n\rB"}) {
-        SCOPED_TRACE(::testing::PrintToString(source));
-        window.captions.clear();
-        kit.messageBox.answers = {button_code::Yes};
-        go(source);
-        EXPECT_THAT(window.captions, ElementsAre("0 - 0", "Quire™"));
-        EXPECT_EQ(bodyOf(page()), Indent + source);
+    std::string twin;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source[i] == '\n' && (i == 0 || source[i - 1] != '\r')) twin += '\r';
+        twin += source[i];
     }
+    return twin;
 }
+
+TEST_P(LineEndTest, GivesOneParagraphPerLineAndCountsEveryLineEnd)
+{
+    const test_support::LineEndCase& c = GetParam();
+    go(c.source);
+
+    EXPECT_EQ(page(), test_support::lineEndPage(c));
+    std::vector<std::string> captions;
+    for (std::int64_t left = c.passes - 1; left >= 0; --left) captions.push_back("0 - " + std::to_string(left));
+    captions.push_back("Quire™");
+    EXPECT_EQ(window.captions, captions);
+    EXPECT_EQ(kit.eventPump.count, c.passes);
+
+    const std::string page = this->page();
+    kit.messageBox.answers = {button_code::Yes};
+    go(crLfTwin(c.source));
+    EXPECT_EQ(this->page(), page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, LineEndTest, ::testing::ValuesIn(test_support::lineEndCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct StopCase {
     const char* name;

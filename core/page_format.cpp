@@ -100,9 +100,8 @@ void appendPageTail(std::string& page, std::string_view lastSegment, const PageF
 
 std::size_t pageLength(std::size_t sourceSize, const LineBreakCount& breaks, const PageFields& fields)
 {
-    const auto pairs = static_cast<std::size_t>(breaks.total);
-    const auto paragraphs = pairs - static_cast<std::size_t>(breaks.emptyLines);
-    const std::size_t text = sourceSize - 2 * pairs;  // every byte but the CR LF pairs, last segment included
+    const auto paragraphs = static_cast<std::size_t>(breaks.total - breaks.emptyLines);
+    const std::size_t text = sourceSize - static_cast<std::size_t>(breaks.bytes);  // every byte but the line ends, last segment included
     return withHeaderPieces(fields, totalLength) + text + paragraphs * (ParagraphBreak.size() + fields.indent.size()) +
            withTailPieces({}, fields, totalLength);
 }

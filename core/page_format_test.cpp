@@ -140,7 +140,8 @@ TEST_P(PageLengthTest, IsTheLengthOfThePageTheRunBuilds)
 
 INSTANTIATE_TEST_SUITE_P(Sources, PageLengthTest,
                          ::testing::Values("", "One.", "One.\r\n\r\nTwo.", "\r\n\r\n", "One.\r\n",
-                                           "\r\nA\rB\nC\r\n\r\r\n\n", "\r\r\n\n\r\n"));
+                                           "\r\nA\rB\nC\r\n\r\r\n\n", "\r\r\n\n\r\n", "A\nB\n", "\n\n\r\n",
+                                           "A\r\r\n\n\rB\nC"));
 
 }  // namespace
 }  // namespace quire

@@ -11,7 +11,7 @@ struct WindowState {
     std::int64_t LinesLeft = 0;      ///< paragraph countdown shown in the caption
     std::string SourceText;          ///< the whole source during a run (windows-1251)
     std::int64_t ScanPos = 0;        ///< 1-based start of the next paragraph
-    std::int64_t BreakPos = 0;       ///< 1-based position of the next CR LF, 0 when none
+    std::int64_t BreakPos = 0;       ///< 1-based start of the next line end, 0 when none
     std::string PageHtml;            ///< the page built so far (windows-1251)
     std::string PromptText;          ///< the overwrite question (UTF-8)
     std::int32_t PromptAnswer = 0;   ///< its answer, 6 for Yes

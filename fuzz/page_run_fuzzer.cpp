@@ -69,12 +69,13 @@ void require(bool holds, const char* what)
     if (!holds) fault(what);
 }
 
-/// The passes a run makes over the text: one for each CR LF and one for the last segment.
+/// The passes a run makes over the text: one for each line end (an LF, with or without a CR
+/// before it) and one for the last segment.
 std::size_t passesOf(const std::string& text)
 {
-    std::size_t pairs = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++pairs;
-    return pairs + 1;
+    std::size_t lineEnds = 0;
+    for (char c : text) lineEnds += c == '\n';
+    return lineEnds + 1;
 }
 
 }  // namespace

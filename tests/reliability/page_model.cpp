@@ -146,8 +146,10 @@ std::string pageFile(const Fields& fields, std::string_view sourceBytes)
     page += "<br><font size='" + titleSize + "' face='" + face + "' color='" + heading + "'><b>" + title + "</b></font>" + crlf;
     page += "<br><p align='justify'><font size='" + bodySize + "' face='" + face + "'>" + indent;
 
+    // A line ends at LF; a CR right before it belongs to the line end, any other CR is text.
     std::size_t lineStart = 0;
-    for (std::size_t end; (end = source.find(crlf, lineStart)) != std::string::npos; lineStart = end + 2) {
+    for (std::size_t lf; (lf = source.find('\n', lineStart)) != std::string::npos; lineStart = lf + 1) {
+        const std::size_t end = lf > lineStart && source[lf - 1] == '\r' ? lf - 1 : lf;
         if (end > lineStart) page += source.substr(lineStart, end - lineStart) + crlf + "<br>" + indent;
     }
     page += source.substr(lineStart);

@@ -39,7 +39,10 @@ TEST(PageModel, FollowsTheFormatsEdgeCases)
     const std::string indent = Fields{}.indent;
     EXPECT_NE(pageFile(Fields{}, "A\r\n").find(body + indent + "A\r\n<br>" + indent + "</font></p>"), std::string::npos);
     EXPECT_NE(pageFile(Fields{}, "\r\n\r\n\r\n").find(body + indent + "</font></p>"), std::string::npos);
-    EXPECT_NE(pageFile(Fields{}, "a\rb\nc").find(body + indent + "a\rb\nc</font></p>"), std::string::npos);
+    EXPECT_NE(pageFile(Fields{}, "a\rb\nc").find(body + indent + "a\rb\r\n<br>" + indent + "c</font></p>"),
+              std::string::npos);
+    EXPECT_NE(pageFile(noIndent, "\nA\n\nB\r\r\n\r\nC\n").find(body + "A\r\n<br>B\r\r\n<br>C\r\n<br></font></p>"),
+              std::string::npos);
 }
 
 TEST(PageModel, EncodesTextInWindows1251WithReferencesForTheRest)

@@ -1,5 +1,6 @@
 // Whatever bytes the source holds, the page is exactly the one the format gives: nothing
-// is cut at a NUL or a Ctrl-Z, a lone CR or LF is text, and 8-bit bytes pass untouched.
+// is cut at a NUL or a Ctrl-Z, a line ends at LF or CR LF, a lone CR is text, and 8-bit
+// bytes pass untouched.
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/real_files_run.h"
 
@@ -51,9 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         Source{"NulsInsideAndAroundLines", "a\0b\r\n\0\r\n\r\0\n\0c\0"s},
         Source{"CtrlZ", "\x1A"},
         Source{"CtrlZEndingLines", "one\x1A\r\n\x1Atwo\r\n\x1A"},
-        Source{"LoneCrAndLf", "a\rb\nc\r\r\n\n\rd\n\r\r\n\r"},
-        Source{"OnlyLoneLineEnds", "\n\n\r\r\n\r"},
+        Source{"CrAndLfInEveryOrder", "a\rb\nc\r\r\n\n\rd\n\r\r\n\r"},
+        Source{"OnlyLineEndsAndLoneCrs", "\n\n\r\r\n\r"},
         Source{"OnlyCrLf", "\r\n\r\n\r\n"},
+        Source{"OnlyLf", "\n\n\n"},
+        Source{"LfLines", "Глава первая.\nГлава вторая.\n"},
+        Source{"CrLfAndLfInOneFile", "Один.\r\nДва.\nТри.\r\n\nЧетыре."},
         Source{"Every8BitByte", everyByte(0x80, 0xFF)},
         Source{"Every8BitByteOnItsOwnLine",
                [] {
@@ -65,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         Source{"Windows1251Russian", "\xCA\xED\xE8\xE3\xE0 \xEF\xE5\xF0\xE2\xE0\xFF.\r\n\xD2\xEE\xEC \xE2\xF2\xEE\xF0\xEE\xE9."},
         Source{"Utf8Russian", "Книга первая.\r\nТом второй «с кавычками» — и тире."},
         Source{"Utf8WithAByteOrderMark", "\xEF\xBB\xBFКнига.\r\nТом."},
+        Source{"Utf8LfWithAByteOrderMark", "\xEF\xBB\xBFКнига.\nТом.\n"},
         Source{"ByteOrderMarkAlone", "\xEF\xBB\xBF"},
         Source{"Utf8OutsideWindows1251", "Café 日本語 😀\r\nΩμέγα"},
         Source{"OverlongUtf8", "Книга \xC0\x80 \xE0\x80\xAF"},
@@ -79,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LargeSources, ASingleLineOf100MegabytesComesThroughWhole)
 {
-    const std::string pattern = "\xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8 \x1A\r\xFF\n\0 "s;
+    const std::string pattern = "\xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8 \x1A\r\xFF\t\0 "s;  // no LF: one line
     std::string source;
     source.reserve(100 * 1024 * 1024 + 2);
     while (source.size() + pattern.size() <= 100 * 1024 * 1024) source += pattern;
