@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The built program in a real X server: GO clicked at its place writes the page byte for
-# byte, and Stop clicked during a long run leaves no page and the window idle again.
-# Usage: xvfb_window_test.sh PROGRAM FIXTURES
+# byte, for the worked example and for every source of the line-end table, and Stop clicked
+# during a long run leaves no page and the window idle again.
+# Usage: xvfb_window_test.sh PROGRAM FIXTURES LINE_END_PAGES
 set -euo pipefail
 program=$1
 fixtures=$2
+line_end_pages=$3
 
 for tool in Xvfb xdotool iconv; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup installs it)"; exit 77; }
@@ -74,6 +76,20 @@ wait_for 20 test -s "$work/output.html" || fail "GO wrote no page"
 wait_for 5 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fail "the caption is '$(title)' after the run"
 cmp "$work/expected.html" "$work/output.html" || fail "the page differs from the expected one"
 echo "ok - GO writes the page byte for byte"
+
+# --- The line-end table ----------------------------------------------------------------
+mkdir "$work/line-ends"
+"$line_end_pages" "$work/line-ends"
+for source in "$work"/line-ends/*.txt; do
+  name=$(basename "$source" .txt)
+  rm -f "$work/output.html"
+  cp "$source" "$work/input.txt"
+  click_at $go_x $go_y
+  wait_for 20 test -s "$work/output.html" || fail "$name: GO wrote no page"
+  wait_for 5 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fail "$name: the caption is '$(title)'"
+  cmp "${source%.txt}.html" "$work/output.html" || fail "$name: the page differs from the expected one"
+done
+echo "ok - every source of the line-end table gives its page"
 
 # --- Stop during a long run ------------------------------------------------------------
 rm "$work/output.html"
