@@ -23,18 +23,15 @@ struct LineEnd {
 /// The first line end of the line that begins at from (none when from lies past the end).
 inline LineEnd findLineEnd(std::string_view text, std::size_t from)
 {
-    if (from >= text.size()) return {};
-    const char* const line = text.data() + from;
-    const std::size_t left = text.size() - from;
+    const std::size_t size = text.size();
     // An empty line is the common case of a blank-heavy source: answer it without a search.
-    const char* lf;
-    if (line[0] == '\n') lf = line;
-    else if (left >= 2 && line[0] == '\r' && line[1] == '\n') lf = line + 1;
-    else lf = static_cast<const char*>(std::memchr(line, '\n', left));
-    if (lf == nullptr) return {};
-    const bool withCr = lf > line && lf[-1] == '\r';
-    const auto at = static_cast<std::size_t>(lf - text.data());
-    return {withCr ? at - 1 : at, at + 1};
+    if (from + 1 < size && text[from] == '\r' && text[from + 1] == '\n') return {from, from + 2};
+    if (from < size && text[from] == '\n') return {from, from + 1};
+    if (from >= size) return {};
+    const void* found = std::memchr(text.data() + from, '\n', size - from);
+    if (found == nullptr) return {};
+    const auto lf = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    return {text[lf - 1] == '\r' ? lf - 1 : lf, lf + 1};  // lf > from: the line is not empty
 }
 
 /// Counts the line ends of the text in one pass.

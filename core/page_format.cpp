@@ -101,7 +101,8 @@ void appendPageTail(std::string& page, std::string_view lastSegment, const PageF
 std::size_t pageLength(std::size_t sourceSize, const LineBreakCount& breaks, const PageFields& fields)
 {
     const auto paragraphs = static_cast<std::size_t>(breaks.total - breaks.emptyLines);
-    const std::size_t text = sourceSize - static_cast<std::size_t>(breaks.bytes);  // every byte but the line ends, last segment included
+    // Every byte but the line ends stands in the page, the last segment included.
+    const std::size_t text = sourceSize - static_cast<std::size_t>(breaks.bytes);
     return withHeaderPieces(fields, totalLength) + text + paragraphs * (ParagraphBreak.size() + fields.indent.size()) +
            withTailPieces({}, fields, totalLength);
 }
