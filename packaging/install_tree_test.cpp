@@ -39,13 +39,18 @@ TEST_F(InstallTree, LauncherLeadsToTheProgramWithTheBuiltHelpBesideIt)
     EXPECT_EQ(bytesOf(program.parent_path() / "help.chm"), bytesOf(fs::path(QUIRE_BUILD_DIR) / "help.chm"));
 }
 
-TEST_F(InstallTree, MenuEntryStartsTheLauncherAndShowsTheThemeIcon)
+TEST_F(InstallTree, MenuEntryStartsTheLauncherWithTheFileHandedOverAndShowsTheThemeIcon)
 {
     QSettings entry(QString::fromStdString((root() / "usr/share/applications/quire-press.desktop").string()),
                     QSettings::IniFormat);
     entry.beginGroup("Desktop Entry");
     const std::string exec = entry.value("Exec").toString().toStdString();
-    EXPECT_TRUE(fs::is_regular_file(root() / "usr/bin" / exec)) << "Exec=" << exec << " is not on the PATH";
+    const std::string command = exec.substr(0, exec.find(' '));
+    EXPECT_TRUE(fs::is_regular_file(root() / "usr/bin" / command)) << "Exec=" << exec << " is not on the PATH";
+    // One local file, which "Open with" offers for plain text.
+    EXPECT_EQ(exec, command + " %f");
+    EXPECT_NE(bytesOf(root() / "usr/share/applications/quire-press.desktop").find("\nMimeType=text/plain;\n"),
+              std::string::npos);
     const std::string icon = entry.value("Icon").toString().toStdString();
     for (int size : IconSizes) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);

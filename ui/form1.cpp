@@ -5,6 +5,7 @@
 #include "platform/qt/colour_value.h"
 #include "platform/qt/utf8_text.h"
 #include "ui/adjuster_texts.h"
+#include "ui/default_paths.h"
 #include "ui/pictures.h"
 #include "ui/window_fonts.h"
 
@@ -92,6 +93,7 @@ Form1::Form1(const Toolkit& toolkit)
     placeControls();
     setTabOrder();
     connectHandlers();
+    acceptFileDrops();
     Form_Load();
     Command1->setFocus();
 }
@@ -229,9 +231,9 @@ void Form1::connectHandlers()
 void Form1::Form_Load()
 {
     Image2->setCursor(Qt::WhatsThisCursor);
-    const std::string folder = toolkit_.programFolder.path();
-    Text2->setTextUtf8(folder + "/input.txt");
-    Text3->setTextUtf8(folder + "/output.html");
+    const DefaultPaths paths = defaultPaths(toolkit_.programFolder);
+    Text2->setTextUtf8(paths.source);
+    Text3->setTextUtf8(paths.page);
     Image1->setCursor(Label4->cursor());
     state_.LinesLeft = 1;
     state_.Stopped = true;

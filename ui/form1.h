@@ -30,6 +30,8 @@ public:
 
     /// Shows the window centred on the screen.
     void showCentred();
+    /// Takes a file handed over by the desktop as the source and names the page beside it, as Browse does.
+    void openSourceFile(const std::string& path);
 
     // RunWindow
     WindowState& state() override { return state_; }
@@ -95,6 +97,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadDesign();
@@ -125,6 +128,9 @@ private:
     // Source file browser (form1_browse.cpp).
     void Command2_Click();
     void BrowseSource();
+
+    // Files dropped from a file manager (form1_drop.cpp).
+    void acceptFileDrops();
 
     // Help and home page (form1_links.cpp).
     void Image2_Click();

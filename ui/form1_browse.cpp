@@ -1,7 +1,8 @@
 // The source file browser: Browse picks the source in the open-file dialog and proposes the
-// page path beside it.
+// page path beside it; a file handed over by the desktop is named the same way.
 #include "platform/counted_text.h"
 #include "platform/open_file_record.h"
+#include "platform/path_parts.h"
 #include "ui/form1.h"
 #include "ui/module1.h"
 
@@ -14,7 +15,8 @@ using namespace std::string_literals;
 
 const std::string SourceFilter = "Текстовые документы (*.txt)\0*.txt\0\0"s;
 constexpr std::uint32_t CustomFilterSize = 256;
-constexpr std::uint32_t FileSize = 512;
+// Room for the longest path Linux takes (PATH_MAX), so a chosen file always reaches the fields.
+constexpr std::uint32_t FileSize = 4096;
 constexpr std::uint32_t FileTitleSize = 256;
 // The page path drops this many characters from the source path, whatever they are.
 constexpr std::size_t DroppedCharacters = 4;
@@ -39,11 +41,19 @@ void Form1::BrowseSource()
     dialog.lpstrFileTitle = std::string(FileTitleSize, '\0');
     dialog.nMaxFileTitle = FileTitleSize;
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    // Where the source named in the field lies; the dialog prefers the folder it last chose
+    // from, and passes over one that is not there.
+    const std::string source = Text2->textUtf8();
+    dialog.lpstrInitialDir = source.empty() ? std::string() : folderOf(source);
 
     if (toolkit_.openFileDialog.GetOpenFileNameA(dialog) == 0) return;
 
     dialog.lpstrFile = std::string(textMember(dialog.lpstrFile));
-    const std::string& path = *dialog.lpstrFile;
+    openSourceFile(*dialog.lpstrFile);
+}
+
+void Form1::openSourceFile(const std::string& path)
+{
     Text2->setTextUtf8(path);
     // Counted in characters: a byte count would cut a Cyrillic letter in half.
     Text3->setTextUtf8(std::string(withoutLastCharacters(path, DroppedCharacters)) + ".html");

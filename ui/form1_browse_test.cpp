@@ -60,14 +60,28 @@ TEST_F(Form1BrowseTest, NoChoiceLeavesBothFieldsAsTheUserTypedThem)
     form.Text3->setTextUtf8("/typed/page");
 
     browse();                                          // Cancel
-    browse("/" + std::string(505, 'd') + "/x.txt");    // 512 characters: no room for the NUL
+    browse("/" + std::string(4089, 'd') + "/x.txt");   // 4096 characters, longer than any path: the dialog fails
 
     EXPECT_EQ(services.openFileDialog.calls.size(), 2u);
     EXPECT_EQ(form.sourcePath(), "/typed/source");
     EXPECT_EQ(form.outputPath(), "/typed/page");
 }
 
-TEST_F(Form1BrowseTest, EveryOpeningGetsTheTenMembersAfreshAndAnEmptyFileName)
+TEST_F(Form1BrowseTest, TheLongestPathLinuxTakesReachesBothFields)
+{
+    // PATH_MAX is 4096 bytes with the NUL: 4095 bytes of path, in ASCII or in two-byte letters.
+    std::string cyrillic;
+    while (cyrillic.size() < 4084) cyrillic += "д";
+    for (const std::string& folder : {std::string(4084, 'd'), cyrillic}) {
+        const std::string path = "/" + folder + "/novel.txt";
+        ASSERT_EQ(path.size(), 4095u);
+        browse(path);
+        EXPECT_EQ(form.sourcePath(), path);
+        EXPECT_EQ(form.outputPath(), "/" + folder + "/novel.html");
+    }
+}
+
+TEST_F(Form1BrowseTest, EveryOpeningGetsItsMembersAfreshAndAnEmptyFileName)
 {
     form.Text2->setTextUtf8("/typed/source.txt");
     browse("/books/novel.txt");
@@ -79,11 +93,32 @@ TEST_F(Form1BrowseTest, EveryOpeningGetsTheTenMembersAfreshAndAnEmptyFileName)
         EXPECT_EQ(handed.lpstrFilter, "Текстовые документы (*.txt)\0*.txt\0\0"s);
         EXPECT_EQ(handed.lpstrCustomFilter, std::string(256, '\0'));
         EXPECT_EQ(handed.nMaxCustFilter, 256u);
-        EXPECT_EQ(handed.lpstrFile, std::string(512, '\0')) << "neither the last pick nor Text2";
-        EXPECT_EQ(handed.nMaxFile, 512u);
+        EXPECT_EQ(handed.lpstrFile, std::string(4096, '\0')) << "neither the last pick nor Text2";
+        EXPECT_EQ(handed.nMaxFile, 4096u);
         EXPECT_EQ(handed.lpstrFileTitle, std::string(256, '\0'));
         EXPECT_EQ(handed.nMaxFileTitle, 256u);
         EXPECT_EQ(handed.Flags, 4100u);
+    }
+    EXPECT_EQ(services.openFileDialog.calls[0].lpstrInitialDir, "/typed");
+    EXPECT_EQ(services.openFileDialog.calls[1].lpstrInitialDir, "/books") << "where the last pick lies";
+}
+
+TEST_F(Form1BrowseTest, TheDialogIsOfferedTheFolderOfTheSourceFieldsText)
+{
+    struct Case {
+        std::string source, folder;
+    };
+    const Case cases[] = {
+        {"/books/novel.txt", "/books"},
+        {"/nowhere/missing.txt", "/nowhere"},  // the dialog passes over a folder that is not there
+        {"/novel.txt", "/"},
+        {"novel.txt", "."},                    // where GO would look for it
+        {"", ""},                              // none: the dialog starts in the documents folder
+    };
+    for (const Case& c : cases) {
+        form.Text2->setTextUtf8(c.source);
+        browse();
+        EXPECT_EQ(services.openFileDialog.calls.back().lpstrInitialDir, c.folder) << c.source;
     }
 }
 
@@ -91,7 +126,6 @@ TEST_F(Form1BrowseTest, WhatTheProgramNeverWritesStartsEmptyAndGoesOnFromTheLast
 {
     browse("/books/novel.txt");
     browse();  // a Cancel writes nothing back
-    SourceDialog.lpstrInitialDir = "/books"s;
     SourceDialog.lpstrTitle = "Исходный текст"s;
     SourceDialog.lCustData = 42;
     browse("/books/readme");
@@ -104,7 +138,6 @@ TEST_F(Form1BrowseTest, WhatTheProgramNeverWritesStartsEmptyAndGoesOnFromTheLast
     EXPECT_EQ(first.nFileOffset, 0u);
     EXPECT_EQ(first.nFileExtension, 0u);
     EXPECT_EQ(first.hInstance, nullptr);
-    EXPECT_FALSE(first.lpstrInitialDir);
     EXPECT_FALSE(first.lpstrTitle);
     EXPECT_FALSE(first.lpstrDefExt);
     EXPECT_FALSE(first.lpTemplateName);
@@ -114,25 +147,23 @@ TEST_F(Form1BrowseTest, WhatTheProgramNeverWritesStartsEmptyAndGoesOnFromTheLast
         EXPECT_EQ(afterNovel->nFileOffset, 7u);
         EXPECT_EQ(afterNovel->nFileExtension, 13u);
     }
-    EXPECT_EQ(calls[2].lpstrInitialDir, "/books");
     EXPECT_EQ(calls[2].lpstrTitle, "Исходный текст");
     EXPECT_EQ(calls[2].lCustData, 42);
     EXPECT_EQ(calls[3].nFileExtension, 13u) << "readme has no extension: the offset of its NUL";
-    EXPECT_EQ(calls[3].lpstrInitialDir, "/books");
 }
 
 TEST_F(Form1BrowseTest, ThroughQtsDialogATypedExistingNameWithoutTxtIsTaken)
 {
     test_support::TempFolder books;
     const std::string readme = books.write("readme", "");
-    SourceDialog.lpstrInitialDir = books.path();
 
-    QtOpenFileDialog qtDialog;
+    QtOpenFileDialog qtDialog{QString::fromStdString(books / "quire-press.conf")};
     const Toolkit toolkit = services.toolkit();
     const Toolkit withQtDialog{toolkit.messageBox, toolkit.eventPump, toolkit.beeper, toolkit.programFolder,
                                toolkit.programEnd, toolkit.textFiles,  toolkit.numbers, toolkit.colorDialog,
                                qtDialog,           toolkit.shell};
     Form1 window{withQtDialog};
+    window.Text2->setTextUtf8(books / "novel.txt");  // the dialog opens in its folder
     window.show();
     QWidget* owner = nullptr;
     test_support::whenModal<QFileDialog>(window, [&](QFileDialog& dialog) {

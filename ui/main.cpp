@@ -1,13 +1,30 @@
 // Quire Press: one window that turns a text file into a page of a book.
 #include "platform/qt/qt_toolkit.h"
 #include "ui/form1.h"
+#include "ui/no_display_exit.h"
 #include "ui/qt_translations.h"
+#include "ui/window_arguments.h"
 
 #include <QApplication>
 
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    const auto given = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+    const quire::WindowArguments arguments = quire::readWindowArguments(given);
+    if (const auto status = quire::answerWithoutWindow(arguments, std::cout, std::cerr)) return *status;
+
+    // Every argument is the program's own: Qt takes its options from the environment alone.
+    int qtArgumentCount = argc > 0 ? 1 : 0;
+    std::optional<QApplication> application;
+    {
+        const quire::NoDisplayExit watch;
+        application.emplace(qtArgumentCount, argv);
+    }
     // The desktop matches the window to its menu entry, quire-press.desktop, and so to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quire-press"));
 
@@ -17,6 +34,7 @@ int main(int argc, char* argv[])
     const quire::Toolkit toolkit = services.toolkit();
     quire::Form1 window(toolkit);
     services.messageBox.setOwner(&window);
+    if (arguments.sourceFile) window.openSourceFile(*arguments.sourceFile);
     window.showCentred();
     return QApplication::exec();
 }

@@ -1,13 +1,20 @@
 #include "platform/qt/qt_open_file_dialog.h"
 
 #include "platform/open_file_record.h"
+#include "platform/qt/documents_folder.h"
 #include "platform/qt/utf8_text.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
+
+#include <utility>
 
 namespace quire {
 namespace {
+
+const QString LastFolderKey = QStringLiteral("FileDialog/LastFolder");
 
 // Qt reads a filter's patterns from a trailing "(...)"; with HideNameFilterDetails it shows
 // the text before that group, so the description appears exactly as the record gives it.
@@ -35,9 +42,19 @@ std::uint32_t chosenFilterIndex(const QFileDialog& dialog, const std::vector<Fil
     return 0;
 }
 
+// The folder last chosen from while it is still there, else the record's initial folder
+// while that one is there, else the documents folder.
+QString startingFolder(const QSettings& memory, const OPENFILENAME& record)
+{
+    for (const QString& folder : {memory.value(LastFolderKey).toString(), fromUtf8(textMember(record.lpstrInitialDir))})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    return fromUtf8(documentsFolder());
+}
+
 // Qt's own dialog rather than the desktop's: it refuses a typed missing name with its own
 // warning and takes a typed existing name whatever the filter, the same on every desktop.
-void configure(QFileDialog& dialog, const OPENFILENAME& record, const QStringList& nameFilters)
+void configure(QFileDialog& dialog, const OPENFILENAME& record, const QStringList& nameFilters,
+               const QString& folder)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -47,8 +64,7 @@ void configure(QFileDialog& dialog, const OPENFILENAME& record, const QStringLis
         dialog.setNameFilters(nameFilters);
         dialog.selectNameFilter(nameFilters.at(openingFilterIndex(record, nameFilters.size()) - 1));
     }
-    if (const auto folder = textMember(record.lpstrInitialDir); !folder.empty())
-        dialog.setDirectory(fromUtf8(folder));
+    dialog.setDirectory(folder);
     if (const auto title = textMember(record.lpstrTitle); !title.empty())
         dialog.setWindowTitle(fromUtf8(title));
     if (const auto name = textMember(record.lpstrFile); !name.empty())
@@ -57,13 +73,23 @@ void configure(QFileDialog& dialog, const OPENFILENAME& record, const QStringLis
 
 }  // namespace
 
+QtOpenFileDialog::QtOpenFileDialog()
+    : QtOpenFileDialog(QSettings(QSettings::UserScope, QStringLiteral("quire-press"), QStringLiteral("quire-press")).fileName())
+{
+}
+
+QtOpenFileDialog::QtOpenFileDialog(QString settingsFile) : settingsFile_(std::move(settingsFile)) {}
+
 std::int32_t QtOpenFileDialog::GetOpenFileNameA(OPENFILENAME& record)
 {
     const std::vector<FileFilter> filters = filterList(record);
+    QSettings memory(settingsFile_, QSettings::NativeFormat);
     QFileDialog dialog(static_cast<QWidget*>(record.hwndOwner));
-    configure(dialog, record, qtNameFilters(filters));
+    configure(dialog, record, qtNameFilters(filters), startingFolder(memory, record));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 0;
-    const QByteArray path = dialog.selectedFiles().constFirst().toUtf8();
+    const QString chosenFile = dialog.selectedFiles().constFirst();
+    memory.setValue(LastFolderKey, QFileInfo(chosenFile).absolutePath());
+    const QByteArray path = chosenFile.toUtf8();
     const std::string_view chosen(path.constData(), static_cast<std::size_t>(path.size()));
     return writeChosenFile(record, chosen, chosenFilterIndex(dialog, filters)) ? 1 : 0;
 }

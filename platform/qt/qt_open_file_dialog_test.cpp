@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace quire {
 namespace {
@@ -64,7 +65,8 @@ protected:
     test_support::TempFolder temporary;
     const std::string folder = temporary / "книги";
     QWidget owner;
-    QtOpenFileDialog dialogs;
+    const QString memoryFile = QString::fromStdString(temporary / "quire-press.conf");
+    QtOpenFileDialog dialogs{memoryFile};
     OPENFILENAME record;
 };
 
@@ -194,6 +196,44 @@ TEST_F(QtOpenFileDialogTest, OpensWithTheFilterOfTheIndexAndWritesTheChosenOneBa
     EXPECT_EQ(shown.toStdString(), TextDocuments);
     EXPECT_EQ(record.nFilterIndex, 3u);
     EXPECT_EQ(beforeFirstNul(*record.lpstrFile), folder + "/notes.md");
+}
+
+TEST_F(QtOpenFileDialogTest, OpensWhereTheLastFileWasChosenElseInTheInitialFolderElseInTheDocumentsFolder)
+{
+    // A home without a Documents folder: there the documents folder is the home folder.
+    const std::string home = temporary / "home";
+    std::filesystem::create_directory(home);
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(home));
+    const std::string other = temporary / "другие";
+    std::filesystem::create_directory(other);
+    const std::string story = temporary.write("другие/повесть.txt", "");
+
+    // Opens the dialog of a run of the program, notes where it opened, and chooses or cancels.
+    const auto openingFolder = [&](std::optional<std::string> choose) {
+        QtOpenFileDialog run{memoryFile};
+        std::string opened;
+        whenDialogOpens([&](QFileDialog& dialog) {
+            opened = dialog.directory().path().toStdString();
+            if (!choose) return dialog.reject();
+            dialog.selectFile(QString::fromStdString(*choose));
+            static_cast<QDialog&>(dialog).accept();  // QFileDialog keeps its own accept() protected
+        });
+        record.lpstrFile = std::string(512, '\0');
+        EXPECT_EQ(run.GetOpenFileNameA(record) != 0, choose.has_value());
+        return opened;
+    };
+
+    EXPECT_EQ(openingFolder(story), folder) << "nothing chosen yet: the initial folder";
+    EXPECT_EQ(openingFolder(std::nullopt), other) << "a later run: the folder of the last choice";
+    EXPECT_EQ(openingFolder(std::nullopt), other) << "a Cancel forgets nothing";
+    std::filesystem::remove_all(other);
+    EXPECT_EQ(openingFolder(std::nullopt), folder) << "the last folder is gone: the initial folder";
+    record.lpstrInitialDir = temporary / "missing";
+    EXPECT_EQ(openingFolder(std::nullopt), home) << "no folder that exists: the documents folder";
+    record.lpstrInitialDir = std::nullopt;
+    EXPECT_EQ(openingFolder(std::nullopt), home);
+    qputenv("HOME", oldHome);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_services.h"
 
+#include "platform/posix/writable_folder.h"
+#include "platform/qt/documents_folder.h"
 #include "platform/qt/utf8_text.h"
 
 #include <QApplication>
@@ -41,6 +43,16 @@ void QtBeeper::beep()
 std::string QtProgramFolder::path() const
 {
     return QCoreApplication::applicationDirPath().toStdString();
+}
+
+bool QtProgramFolder::writable() const
+{
+    return userMayCreateFilesIn(path());
+}
+
+std::string QtProgramFolder::documents() const
+{
+    return documentsFolder();
 }
 
 void ImmediateProgramEnd::end()

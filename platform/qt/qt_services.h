@@ -35,9 +35,12 @@ public:
     void beep() override;
 };
 
+/// The folder the binary lies in (links resolved); the documents folder is the desktop's.
 class QtProgramFolder : public ProgramFolder {
 public:
     std::string path() const override;
+    bool writable() const override;
+    std::string documents() const override;
 };
 
 /// Leaves the process at once: nothing after the call runs, no page is written.

@@ -33,7 +33,11 @@ public:
 class ScriptedProgramFolder : public ProgramFolder {
 public:
     std::string path() const override { return folder; }
+    bool writable() const override { return userMayWrite; }
+    std::string documents() const override { return documentsFolder; }
     std::string folder = "/opt/quire";
+    bool userMayWrite = true;  ///< a copy or a build folder; false for an installed program
+    std::string documentsFolder = "/home/reader/Documents";
 };
 
 /// Thrown by the scripted End so that a test sees the program stop where it was.
