@@ -61,7 +61,8 @@ void printHelp(std::ostream& out)
            "\n"
            "  FILE       the source text; the page is named beside it (book.txt gives book.html)\n"
            "  --help     show this help and leave\n"
-           "  --version  show the version and leave\n";
+           "  --version  show the version and leave\n"
+           "  --         take what follows as the file, even if it begins with a dash\n";
 }
 
 }  // namespace quire
