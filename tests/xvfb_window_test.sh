@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program in a real X server: GO clicked at its place writes the page byte for
-# byte, for the worked example and for every source of the line-end table, and Stop clicked
-# during a long run leaves no page and the window idle again.
+# byte, for the worked example and for every source of the line-end table, Stop clicked
+# during a long run leaves no page and the window idle again, and a file handed over on the
+# command line is the source of the next GO, its page written beside it.
 # Usage: xvfb_window_test.sh PROGRAM FIXTURES LINE_END_PAGES
 set -euo pipefail
 program=$1
@@ -31,9 +32,10 @@ export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
 # The program's folder is where its binary lies: the default paths point into $work.
+# Arguments go to the program.
 start_program() {
   cp "$program" "$work/quire-press"
-  "$work/quire-press" 2>"$work/program.log" &
+  "$work/quire-press" "$@" 2>"$work/program.log" &
   app=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quire™$' | head -1)
   [ -n "$window" ] || fail "the window did not show"
@@ -105,3 +107,15 @@ wait_for 20 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fa
 [ ! -e "$work/output.html" ] || fail "a stopped run wrote a page"
 kill -0 "$app" || fail "the program ended"
 echo "ok - Stop ends a long run without a page"
+
+# --- A file handed over ----------------------------------------------------------------
+kill "$app" && wait "$app" 2>/dev/null || true
+app=""
+mkdir "$work/книги"
+printf 'One.\r\n\r\n%s' "$(printf 'Два.' | iconv -f UTF-8 -t WINDOWS-1251)" >"$work/книги/роман.txt"
+start_program "$work/книги/роман.txt"
+click_at $go_x $go_y
+wait_for 20 test -s "$work/книги/роман.html" || fail "GO wrote no page beside the file handed over"
+cmp "$work/expected.html" "$work/книги/роман.html" || fail "the page of the file handed over differs"
+[ ! -e "$work/output.html" ] || fail "GO wrote the default page instead"
+echo "ok - a file handed over is the source, its page written beside it"
