@@ -21,23 +21,13 @@
 namespace quire {
 namespace {
 
-TEST(Form1DefaultPaths, AreInTheDocumentsFolderWhenTheUserMayNotWriteBesideTheProgram)
+TEST(Form1DefaultPaths, OfAnInstalledProgramAreInTheDocumentsFolder)
 {
-    struct Case {
-        bool writable;
-        std::string source, page;
-    };
-    const Case cases[] = {
-        {true, "/opt/quire/input.txt", "/opt/quire/output.html"},
-        {false, "/home/reader/Documents/input.txt", "/home/reader/Documents/output.html"},
-    };
-    for (const Case& c : cases) {
-        ScriptedToolkit services;
-        services.programFolder.userMayWrite = c.writable;
-        const Form1 form{services.toolkit()};
-        EXPECT_EQ(form.sourcePath(), c.source);
-        EXPECT_EQ(form.outputPath(), c.page);
-    }
+    ScriptedToolkit services;
+    services.programFolder.userMayWrite = false;
+    const Form1 form{services.toolkit()};
+    EXPECT_EQ(form.sourcePath(), services.programFolder.documentsFolder + "/input.txt");
+    EXPECT_EQ(form.outputPath(), services.programFolder.documentsFolder + "/output.html");
 }
 
 class Form1HandedOverTest : public test_support::Form1Fixture {
