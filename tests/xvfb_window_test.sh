@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program in a real X server: GO clicked at its place writes the page byte for
 # byte, for the worked example and for every source of the line-end table, Stop clicked
-# during a long run leaves no page and the window idle again, and a file handed over on the
-# command line is the source of the next GO, its page written beside it.
+# during a long run leaves no page and the window idle again, a file handed over on the
+# command line is the source of the next GO, its page written beside it, and an installed
+# program's first GO reads ~/Documents/input.txt.
 # Usage: xvfb_window_test.sh PROGRAM FIXTURES LINE_END_PAGES
 set -euo pipefail
 program=$1
@@ -119,3 +120,27 @@ wait_for 20 test -s "$work/книги/роман.html" || fail "GO wrote no page
 cmp "$work/expected.html" "$work/книги/роман.html" || fail "the page of the file handed over differs"
 [ ! -e "$work/output.html" ] || fail "GO wrote the default page instead"
 echo "ok - a file handed over is the source, its page written beside it"
+
+# --- An installed program's first GO ---------------------------------------------------
+# Its folder is root's, as /usr/lib/quire-press is; the user, nobody, may not write there.
+if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
+  echo "ok - # SKIP an installed program's defaults: becoming nobody takes root and setpriv"
+  exit 0
+fi
+kill "$app" && wait "$app" 2>/dev/null || true
+app=""
+chmod 0755 "$work"
+mkdir -p "$work/installed" "$work/home/Documents"
+cp "$program" "$work/installed/quire-press"
+cp "$work/книги/роман.txt" "$work/home/Documents/input.txt"
+chown -R nobody: "$work/home"
+HOME="$work/home" setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
+  "$work/installed/quire-press" 2>"$work/program.log" &
+app=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quire™$' | head -1)
+[ -n "$window" ] || fail "the installed program's window did not show: $(cat "$work/program.log")"
+click_at $go_x $go_y
+wait_for 20 test -s "$work/home/Documents/output.html" || fail "GO wrote no page into the documents folder"
+cmp "$work/expected.html" "$work/home/Documents/output.html" || fail "the installed program's page differs"
+[ ! -e "$work/installed/output.html" ] || fail "the page went beside the program"
+echo "ok - an installed program reads and writes in the documents folder"
