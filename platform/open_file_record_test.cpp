@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// The record as the source file browser hands it over: empty buffers of 512 and 256.
+// A record shaped like the source file browser's, its empty buffers 512 and 256 characters long.
 OPENFILENAME browseRecord()
 {
     OPENFILENAME record;
