@@ -1,5 +1,7 @@
 #include "ui/window_arguments.h"
 
+#include <utility>
+
 namespace quire {
 namespace {
 
