@@ -10,12 +10,7 @@ namespace quire {
 
 class ScriptedRunWindow : public RunWindow {
 public:
-    ScriptedRunWindow()
-    {
-        state_.LinesLeft = 1;
-        state_.Stopped = true;
-        state_.BackgroundAttr = " background='bgr.jpg'";
-    }
+    ScriptedRunWindow() { state_.start("bgr.jpg"); }
 
     WindowState& state() override { return state_; }
     FieldTexts fieldTexts() const override { return fields; }
@@ -33,8 +28,7 @@ public:
     {
         locked = false;
         stopEnabled = false;
-        state_.SourceText.clear();
-        state_.PageHtml.clear();
+        state_.releaseRunTexts();
         events.push_back("unlock");
     }
 

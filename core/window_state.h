@@ -1,9 +1,10 @@
 #pragma once
-// The variables the main window holds for its whole life. Counts and positions are 64-bit
-// so that no source that fits in memory overflows them.
-#include <array>
+// The variables of a run that the main window holds for its whole life, with their values
+// after start-up and the release of a run's texts. Counts and positions are 64-bit so that
+// no source that fits in memory overflows them.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quire {
 
@@ -17,10 +18,11 @@ struct WindowState {
     std::int32_t PromptAnswer = 0;   ///< its answer, 6 for Yes
     bool Stopped = false;            ///< true while idle or once a stop was asked
     std::string BackgroundAttr;      ///< the body's background attribute (UTF-8)
-    std::array<std::uint8_t, 64> CustomColors{};  ///< the colour dialog's 16 custom slots
-    std::int16_t PickR = 0;          ///< red of the last chosen colour
-    std::int16_t PickG = 0;          ///< green of the last chosen colour
-    std::int16_t PickB = 0;          ///< blue of the last chosen colour
+
+    /// Idle, as start-up leaves it: LinesLeft 1, Stopped, BackgroundAttr built from the picture name.
+    void start(std::string_view pictureName);
+    /// Empties SourceText and PageHtml and gives their memory back, as the end of every run does.
+    void releaseRunTexts();
 };
 
 }  // namespace quire

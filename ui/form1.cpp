@@ -235,10 +235,8 @@ void Form1::Form_Load()
     Text2->setTextUtf8(paths.source);
     Text3->setTextUtf8(paths.page);
     Image1->setCursor(Label4->cursor());
-    state_.LinesLeft = 1;
-    state_.Stopped = true;
-    state_.CustomColors.fill(0);
-    state_.BackgroundAttr = backgroundAttribute(Text11->textUtf8());
+    state_.start(Text11->textUtf8());
+    colourDialog_.CustomColors.fill(0);
 }
 
 void Form1::showCentred()
@@ -300,10 +298,7 @@ void Form1::UnlockControls()
              Command4, Command5, Command6, Command7, Command8, Command9, Command10, Text1, Text2, Text3, Text4,
              Text5, Text6, Text7, Text8, Text9, Text11, Text12, Combo1})
         control->setEnabled(true);
-    state_.SourceText.clear();
-    state_.SourceText.shrink_to_fit();
-    state_.PageHtml.clear();
-    state_.PageHtml.shrink_to_fit();
+    state_.releaseRunTexts();
 }
 
 void Form1::Command1_Click()

@@ -3,6 +3,7 @@
 // handler, the busy-state locking, and the wiring of each control to its handler. GO, Stop
 // and the close guard belong to the conversion run; the field tools' handlers live in the
 // form1_*.cpp files beside this one.
+#include "core/colour_pick.h"
 #include "core/conversion_run.h"
 #include "core/run_window.h"
 #include "core/window_state.h"
@@ -22,6 +23,14 @@
 #include <string>
 
 namespace quire {
+
+/// The colour dialog's variables, which only the window's colour buttons use.
+struct ColourDialogState {
+    CustomColourBytes CustomColors{};  ///< the dialog's 16 custom slots
+    std::int16_t PickR = 0;            ///< red of the last chosen colour
+    std::int16_t PickG = 0;            ///< green of the last chosen colour
+    std::int16_t PickB = 0;            ///< blue of the last chosen colour
+};
 
 class Form1 : public QWidget, public RunWindow {
     Q_OBJECT
@@ -46,6 +55,8 @@ public:
 
     /// The caption as last set (the title bar may lag a few milliseconds behind it during a run).
     const std::string& caption() const { return title_.text(); }
+    /// The colour dialog's variables.
+    const ColourDialogState& colourDialog() const { return colourDialog_; }
     /// The window's handle: the owner of dialogs and shell calls.
     HWND hWnd() { return static_cast<QWidget*>(this); }
 
@@ -55,6 +66,7 @@ public:
 private:
     Toolkit toolkit_;  ///< a bundle of references, kept by value: callers may hand over a temporary
     WindowState state_;
+    ColourDialogState colourDialog_;
     ConversionRun run_;
     WindowTitle title_;
     QPixmap background_;

@@ -24,18 +24,18 @@ void Form1::Command5_Click()
 void Form1::PickColor(TextBox& target)
 {
     // The dialog works on a copy: custom colours edited in a dialog that is cancelled stay out.
-    CustomColourSlots customColours = unpackCustomColours(state_.CustomColors);
+    CustomColourSlots customColours = unpackCustomColours(colourDialog_.CustomColors);
     CHOOSECOLOR record;
     record.lStructSize = ChooseColorRecordSize;
     record.hwndOwner = hWnd();
     record.lpCustColors = customColours.data();
     if (toolkit_.colorDialog.ChooseColorA(record) == 0) return;
 
-    ColorSplit(static_cast<std::int32_t>(record.rgbResult), state_.PickR, state_.PickG, state_.PickB);
-    target.setTextUtf8(colourText(state_.PickR, state_.PickG, state_.PickB));
+    ColorSplit(static_cast<std::int32_t>(record.rgbResult), colourDialog_.PickR, colourDialog_.PickG, colourDialog_.PickB);
+    target.setTextUtf8(colourText(colourDialog_.PickR, colourDialog_.PickG, colourDialog_.PickB));
     target.setForeColor(record.rgbResult);
-    target.setBackColor(contrastingBackColour(state_.PickR, state_.PickG, state_.PickB));
-    state_.CustomColors = packCustomColours(customColours);
+    target.setBackColor(contrastingBackColour(colourDialog_.PickR, colourDialog_.PickG, colourDialog_.PickB));
+    colourDialog_.CustomColors = packCustomColours(customColours);
 }
 
 void Form1::ColorSplit(const std::int32_t& RGBMix, std::int16_t& R, std::int16_t& G, std::int16_t& B)

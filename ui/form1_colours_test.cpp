@@ -56,9 +56,9 @@ TEST_P(WorkedExampleTest, TheFieldShowsTheColourTextInTheColourOnItsGround)
     form.Command4->click();
 
     EXPECT_EQ(lookOf(*form.Text6), (FieldLook{example.text, example.value, example.back}));
-    EXPECT_EQ(form.state().PickR, example.red);
-    EXPECT_EQ(form.state().PickG, example.green);
-    EXPECT_EQ(form.state().PickB, example.blue);
+    EXPECT_EQ(form.colourDialog().PickR, example.red);
+    EXPECT_EQ(form.colourDialog().PickG, example.green);
+    EXPECT_EQ(form.colourDialog().PickB, example.blue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +101,7 @@ TEST_F(ColourChooserTest, CancelLeavesTheFieldThePartsAndTheCustomColoursAsTheyW
     dialog.answers.push_back(Answer{0x000FC80A, kept});
     form.Command4->click();
     const FieldLook before = lookOf(*form.Text6);
-    const WindowState state = form.state();
+    const ColourDialogState state = form.colourDialog();
 
     dialog.answers.push_back(std::nullopt);  // a plain Cancel
     form.Command4->click();
@@ -109,10 +109,10 @@ TEST_F(ColourChooserTest, CancelLeavesTheFieldThePartsAndTheCustomColoursAsTheyW
     form.Command4->click();
 
     EXPECT_EQ(lookOf(*form.Text6), before);
-    EXPECT_EQ(form.state().PickR, state.PickR);
-    EXPECT_EQ(form.state().PickG, state.PickG);
-    EXPECT_EQ(form.state().PickB, state.PickB);
-    EXPECT_EQ(form.state().CustomColors, state.CustomColors);
+    EXPECT_EQ(form.colourDialog().PickR, state.PickR);
+    EXPECT_EQ(form.colourDialog().PickG, state.PickG);
+    EXPECT_EQ(form.colourDialog().PickB, state.PickB);
+    EXPECT_EQ(form.colourDialog().CustomColors, state.CustomColors);
 }
 
 TEST_F(ColourChooserTest, CustomColoursGoFromEitherButtonToTheNextOpeningAndAreLostWhenCancelled)
@@ -134,7 +134,7 @@ TEST_F(ColourChooserTest, CustomColoursGoFromEitherButtonToTheNextOpeningAndAreL
     EXPECT_EQ(dialog.calls[3].offeredSlots, second);
     // Slot n in bytes 4(n-1) to 4(n-1)+3, low byte first.
     const std::array<std::uint8_t, 8> firstTwoSlots{0x01, 0x02, 0x03, 0x00, 0x97, 0x96, 0x96, 0x00};
-    EXPECT_TRUE(std::equal(firstTwoSlots.begin(), firstTwoSlots.end(), form.state().CustomColors.begin()));
+    EXPECT_TRUE(std::equal(firstTwoSlots.begin(), firstTwoSlots.end(), form.colourDialog().CustomColors.begin()));
 }
 
 struct FieldButton {

@@ -66,7 +66,7 @@ TEST_F(Form1Test, RightAfterStartTheWindowIsIdleWithTheDefaultPaths)
     EXPECT_EQ(form.state().LinesLeft, 1);
     EXPECT_TRUE(form.state().Stopped);
     EXPECT_EQ(form.state().BackgroundAttr, " background='bgr.jpg'");
-    EXPECT_EQ(form.state().CustomColors, (std::array<std::uint8_t, 64>{}));
+    EXPECT_EQ(form.colourDialog().CustomColors, (std::array<std::uint8_t, 64>{}));
 }
 
 TEST_F(Form1Test, FieldsHoldTheirDesignTexts)
