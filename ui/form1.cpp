@@ -1,10 +1,7 @@
 #include "ui/form1.h"
 
 #include "core/page_format.h"
-#include "core/settings.h"
 #include "platform/qt/colour_value.h"
-#include "platform/qt/utf8_text.h"
-#include "ui/adjuster_texts.h"
 #include "ui/default_paths.h"
 #include "ui/pictures.h"
 #include "ui/window_fonts.h"
@@ -15,7 +12,9 @@
 #include <QScreen>
 #include <QStyle>
 
-#include <initializer_list>
+#include <algorithm>
+#include <variant>
+#include <vector>
 
 namespace quire {
 namespace {
@@ -23,74 +22,85 @@ namespace {
 constexpr int TwipsPerPixel = 15;
 constexpr int ClientWidth = 7815 / TwipsPerPixel;
 constexpr int ClientHeight = 4860 / TwipsPerPixel;
-constexpr std::uint32_t Grey = 0x00808080;
 
-const QStringList FontFaces{
-    QStringLiteral("Arial"),       QStringLiteral("Arial Black"),   QStringLiteral("Arial Narrow"),
-    QStringLiteral("Comic Sans MS"), QStringLiteral("Courier"),     QStringLiteral("Courier New"),
-    QStringLiteral("Fixedsys"),    QStringLiteral("Garamond"),      QStringLiteral("Impact"),
-    QStringLiteral("Tahoma"),      QStringLiteral("Times New Roman"), QStringLiteral("Verdana"),
+// One handler for each kind of control, for std::visit over a row's member.
+template <typename... Kinds>
+struct EachKind : Kinds... {
+    using Kinds::operator()...;
 };
 
-void place(QWidget* control, int left, int top, int width, int height)
+QFont designFont(DesignFont font)
 {
-    control->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+    switch (font) {
+    case DesignFont::Bold:
+        return window_fonts::bold();
+    case DesignFont::Link: {
+        QFont link = window_fonts::verdanaBold(8.25);
+        link.setUnderline(true);
+        return link;
+    }
+    case DesignFont::Product:
+        return window_fonts::verdanaBold(14.25);
+    case DesignFont::Credit:
+        return window_fonts::verdanaBold(8.25);
+    case DesignFont::Window:
+        break;
+    }
+    return window_fonts::standard();
 }
 
-// Labels size themselves to their caption: only their corner comes from the design.
-void place(Label* label, int left, int top)
+// Puts the row's control into its design state: font, colour, text and picture, then its place.
+void loadControl(const ControlRow& row, const Form1& form)
 {
-    label->move(left / TwipsPerPixel, top / TwipsPerPixel);
-}
-
-// A setting shown as a caption: its ampersands (an address may hold some) are text, not access keys.
-QString literalCaption(const char* setting)
-{
-    return fromUtf8(setting).replace(u'&', QStringLiteral("&&"));
+    QWidget& control = *row.in(form);
+    if (row.font != DesignFont::Window) control.setFont(designFont(row.font));
+    if (row.textColour) setPaletteColour(control, QPalette::WindowText, *row.textColour);
+    if (row.pointer) control.setCursor(row.pointer());
+    const QRect pixels(row.twips.left / TwipsPerPixel, row.twips.top / TwipsPerPixel,
+                       row.twips.width / TwipsPerPixel, row.twips.height / TwipsPerPixel);
+    std::visit(EachKind{
+                   [&](QPushButton* const Form1::*member) {
+                       QPushButton& button = *(form.*member);
+                       button.setText(row.text);
+                       button.setFocusPolicy(Qt::StrongFocus);
+                       button.setAutoDefault(false);
+                       button.setGeometry(pixels);
+                   },
+                   [&](TextBox* const Form1::*member) {
+                       TextBox& box = *(form.*member);
+                       box.loadDesignText(row.text);
+                       box.setTypingLimit(row.typingLimit);
+                       box.setGeometry(pixels);
+                   },
+                   [&](ComboBox* const Form1::*member) {
+                       ComboBox& list = *(form.*member);
+                       list.addItems(row.entries);
+                       list.setCurrentIndex(list.findText(row.text));
+                       list.setGeometry(pixels);
+                   },
+                   // Labels size themselves to their caption: only their corner comes from the design.
+                   [&](Label* const Form1::*member) {
+                       Label& label = *(form.*member);
+                       label.setCaption(row.text);
+                       label.move(pixels.topLeft());
+                   },
+                   [&](Image* const Form1::*member) {
+                       Image& image = *(form.*member);
+                       if (row.picture) image.setPixmap(row.picture());
+                       image.setGeometry(pixels);
+                   },
+               },
+               row.member);
+    if (row.run == DuringRun::Stop) control.setEnabled(false);
+    // The small buttons sit in their field's bottom-right corner, drawn over it.
+    if (row.drawnOver) control.raise();
 }
 
 }  // namespace
 
-Form1::Form1(const Toolkit& toolkit)
-    : QWidget(nullptr),
-      toolkit_(toolkit),
-      run_(*this, toolkit),
-      title_(*this),
-      Command1(new QPushButton(this)),
-      Command2(new QPushButton(this)),
-      Command3(new QPushButton(this)),
-      Command4(new QPushButton(this)),
-      Command5(new QPushButton(this)),
-      Command6(new QPushButton(this)),
-      Command7(new QPushButton(this)),
-      Command8(new QPushButton(this)),
-      Command9(new QPushButton(this)),
-      Command10(new QPushButton(this)),
-      Text1(new TextBox(this)),
-      Text2(new TextBox(this)),
-      Text3(new TextBox(this)),
-      Text4(new TextBox(this)),
-      Text5(new TextBox(this)),
-      Text6(new TextBox(this)),
-      Text7(new TextBox(this)),
-      Text8(new TextBox(this)),
-      Text9(new TextBox(this)),
-      Text11(new TextBox(this)),
-      Text12(new TextBox(this)),
-      Combo1(new ComboBox(this)),
-      Label1(new Label(this)),
-      Label2(new Label(this)),
-      Label3(new Label(this)),
-      Label4(new Label(this)),
-      Label5(new Label(this)),
-      Label6(new Label(this)),
-      Label7(new Label(this)),
-      Label8(new Label(this)),
-      Image1(new Image(this)),
-      Image2(new Image(this))
+Form1::Form1(const Toolkit& toolkit) : QWidget(nullptr), toolkit_(toolkit), run_(*this, toolkit), title_(*this)
 {
     loadDesign();
-    placeControls();
     setTabOrder();
     connectHandlers();
     acceptFileDrops();
@@ -107,125 +117,34 @@ void Form1::loadDesign()
     setCaption(run_text::IdleCaption);
     setWindowIcon(QIcon(pictures::icon()));
     background_ = pictures::background();
-
-    for (QPushButton* button : {Command1, Command3}) button->setFont(window_fonts::bold());
-    Command1->setText(QStringLiteral("GO"));
-    Command2->setText(QStringLiteral("Browse"));
-    Command3->setText(QStringLiteral("Stop"));
-    Command3->setEnabled(false);
-    for (QPushButton* button : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
-                                Command9, Command10}) {
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->setAutoDefault(false);
-    }
-
-    Text6->loadDesignText(QStringLiteral("#000000"));
-    Text4->loadDesignText(fromUtf8("Автор"));
-    Text7->loadDesignText(QStringLiteral("4"));
-    Text5->loadDesignText(fromUtf8("Заголовок"));
-    Text8->loadDesignText(QStringLiteral("5"));
-    Text11->loadDesignText(fromUtf8(adjuster_text::DefaultPicture));
-    Text12->loadDesignText(QStringLiteral("#000000"));
-    Text9->loadDesignText(QStringLiteral("3"));
-    Text1->loadDesignText(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
-    for (TextBox* sizeField : {Text7, Text8, Text9}) sizeField->setTypingLimit(1);
-
-    Combo1->addItems(FontFaces);
-    Combo1->setCurrentIndex(static_cast<int>(FontFaces.size()) - 1);
-
-    for (Label* label : {Label2, Label3, Label7, Label8, Label1}) label->setFont(window_fonts::bold());
-    QFont link = window_fonts::verdanaBold(8.25);
-    link.setUnderline(true);
-    Label4->setFont(link);
-    Label5->setFont(window_fonts::verdanaBold(14.25));
-    Label6->setFont(window_fonts::verdanaBold(8.25));
-    for (Label* label : {Label4, Label5, Label6}) setPaletteColour(*label, QPalette::WindowText, Grey);
-    Label2->setCaption(fromUtf8("Исходный текст: каждый абзац в одну строку!"));
-    Label7->setCaption(QStringLiteral("Font Size"));
-    Label8->setCaption(QStringLiteral("Font Face"));
-    Label1->setCaption(fromUtf8(adjuster_text::IndentPresent));
-    Label4->setCaption(literalCaption(settings::HomePageAddress));
-    Label5->setCaption(fromUtf8("QUIRE-PRESS™"));
-    Label6->setCaption(literalCaption(settings::CreditLabel));
-    Label3->setCaption(QString());
-    Label4->setCursor(pictures::linkCursor());
-
-    Image2->setPixmap(pictures::help());
-    Image1->setPixmap(pictures::logo());
-}
-
-void Form1::placeControls()
-{
-    place(Text2, 120, 360, 6615, 375);
-    place(Text3, 120, 840, 7575, 375);
-    place(Text6, 240, 2280, 1215, 375);
-    place(Text4, 1680, 1680, 5415, 375);
-    place(Text7, 7200, 1680, 495, 375);
-    place(Text5, 1680, 2280, 5415, 375);
-    place(Text8, 7200, 2280, 495, 375);
-    place(Text11, 1680, 2880, 2295, 375);
-    place(Combo1, 4080, 2940, 1935, 315);
-    place(Text12, 6120, 2880, 975, 375);
-    place(Text9, 7200, 2880, 495, 375);
-    place(Text1, 240, 3600, 7455, 375);
-
-    place(Command1, 240, 1680, 1215, 375);
-    place(Command2, 6720, 360, 975, 375);
-    place(Command3, 240, 2880, 1215, 375);
-    // The small buttons sit in their field's bottom-right corner, drawn over it.
-    place(Command4, 1320, 2520, 135, 135);
-    place(Command7, 7560, 1920, 135, 135);
-    place(Command8, 7560, 2520, 135, 135);
-    place(Command10, 3840, 3120, 135, 135);
-    place(Command5, 6960, 3120, 135, 135);
-    place(Command9, 7560, 3120, 135, 135);
-    place(Command6, 7560, 3840, 135, 135);
-    for (QPushButton* small : {Command4, Command7, Command8, Command10, Command5, Command9, Command6}) small->raise();
-
-    place(Label2, 120, 120);
-    place(Label3, 240, 1440);
-    place(Label7, 6900, 1440);
-    place(Label8, 4080, 2730);
-    place(Label1, 240, 3360);
-    place(Label4, 4200, 4080);
-    place(Label5, 4200, 4320);
-    place(Label6, 4995, 4605);
-
-    place(Image2, 240, 4200, 480, 480);
-    place(Image1, 3600, 4200, 420, 390);
+    for (const ControlRow& row : design()) loadControl(row, *this);
 }
 
 void Form1::setTabOrder()
 {
-    const std::initializer_list<QWidget*> order{
-        Command1, Command2, Text2,   Text3,     Text6,  Command4, Text4,  Text7,    Command7, Text5, Text8,
-        Command8, Command3, Text11,  Command10, Combo1, Text12,   Command5, Text9, Command9, Text1, Command6,
-    };
-    QWidget* previous = nullptr;
-    for (QWidget* control : order) {
-        if (previous) QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
+    std::vector<const ControlRow*> stops;
+    for (const ControlRow& row : design())
+        if (row.tab != NoTabStop) stops.push_back(&row);
+    std::ranges::sort(stops, {}, &ControlRow::tab);
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1]->in(*this), stops[i]->in(*this));
 }
 
 void Form1::connectHandlers()
 {
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
-    connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
-    connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
-    connect(Text1, &TextBox::change, this, &Form1::Text1_Change);
-    connect(Text11, &TextBox::change, this, &Form1::Text11_Change);
-    connect(Combo1, &ComboBox::click, this, &Form1::Combo1_Click);
-    connect(Image2, &Image::clicked, this, &Form1::Image2_Click);
-    connect(Label4, &Label::clicked, this, &Form1::Label4_Click);
-    connect(Image1, &Image::clicked, this, &Form1::Image1_Click);
+    for (const ControlRow& row : design()) {
+        if (!row.handler) continue;
+        const auto handler = row.handler;
+        std::visit(EachKind{
+                       [&](QPushButton* const Form1::*button) {
+                           connect(this->*button, &QPushButton::clicked, this, handler);
+                       },
+                       [&](TextBox* const Form1::*box) { connect(this->*box, &TextBox::change, this, handler); },
+                       [&](ComboBox* const Form1::*list) { connect(this->*list, &ComboBox::click, this, handler); },
+                       // Labels and pictures: a click.
+                       [&](auto picture) { connect(this->*picture, &ClickableLabel::clicked, this, handler); },
+                   },
+                   row.member);
+    }
 }
 
 void Form1::Form_Load()
@@ -283,21 +202,16 @@ void Form1::setStopEnabled(bool enabled)
 
 void Form1::LockControls()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Command1, Command2, Command4, Command5, Command6, Command7, Command8, Command9, Command10, Text1, Text2,
-             Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text11, Text12, Combo1})
-        control->setEnabled(false);
+    for (const ControlRow& row : design())
+        if (row.run == DuringRun::Locked) row.in(*this)->setEnabled(false);
 }
 
 void Form1::UnlockControls()
 {
-    Command1->setEnabled(true);
-    Command2->setEnabled(true);
-    Command3->setEnabled(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Command4, Command5, Command6, Command7, Command8, Command9, Command10, Text1, Text2, Text3, Text4,
-             Text5, Text6, Text7, Text8, Text9, Text11, Text12, Combo1})
-        control->setEnabled(true);
+    for (const ControlRow& row : design()) {
+        if (row.run == DuringRun::Locked) row.in(*this)->setEnabled(true);
+        if (row.run == DuringRun::Stop) row.in(*this)->setEnabled(false);
+    }
     state_.releaseRunTexts();
 }
 

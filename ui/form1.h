@@ -10,6 +10,7 @@
 #include "platform/toolkit.h"
 #include "platform/window_handle.h"
 #include "ui/combo_box.h"
+#include "ui/form1_design.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/text_box.h"
@@ -20,6 +21,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace quire {
@@ -60,6 +62,9 @@ public:
     /// The window's handle: the owner of dialogs and shell calls.
     HWND hWnd() { return static_cast<QWidget*>(this); }
 
+    /// The design: a row a control, in the order of their names.
+    static std::span<const ControlRow> design();
+
     /// Splits a 0x00BBGGRR colour value into its red, green and blue parts.
     void ColorSplit(const std::int32_t& RGBMix, std::int16_t& R, std::int16_t& G, std::int16_t& B);
 
@@ -72,39 +77,40 @@ private:
     QPixmap background_;
 
 public:
-    // The controls, under their design names; the window owns them.
-    QPushButton* const Command1;
-    QPushButton* const Command2;
-    QPushButton* const Command3;
-    QPushButton* const Command4;
-    QPushButton* const Command5;
-    QPushButton* const Command6;
-    QPushButton* const Command7;
-    QPushButton* const Command8;
-    QPushButton* const Command9;
-    QPushButton* const Command10;
-    TextBox* const Text1;
-    TextBox* const Text2;
-    TextBox* const Text3;
-    TextBox* const Text4;
-    TextBox* const Text5;
-    TextBox* const Text6;
-    TextBox* const Text7;
-    TextBox* const Text8;
-    TextBox* const Text9;
-    TextBox* const Text11;
-    TextBox* const Text12;
-    ComboBox* const Combo1;
-    Label* const Label1;
-    Label* const Label2;
-    Label* const Label3;
-    Label* const Label4;
-    Label* const Label5;
-    Label* const Label6;
-    Label* const Label7;
-    Label* const Label8;
-    Image* const Image1;
-    Image* const Image2;
+    // The controls, under their design names; the window owns them and the design table
+    // (form1_design.cpp) gives them their looks, places and handlers.
+    QPushButton* const Command1 = new QPushButton(this);  ///< GO
+    QPushButton* const Command2 = new QPushButton(this);  ///< Browse
+    QPushButton* const Command3 = new QPushButton(this);  ///< Stop
+    QPushButton* const Command4 = new QPushButton(this);  ///< heading colour
+    QPushButton* const Command5 = new QPushButton(this);  ///< text colour
+    QPushButton* const Command6 = new QPushButton(this);  ///< indent step
+    QPushButton* const Command7 = new QPushButton(this);  ///< author size step
+    QPushButton* const Command8 = new QPushButton(this);  ///< title size step
+    QPushButton* const Command9 = new QPushButton(this);  ///< body size step
+    QPushButton* const Command10 = new QPushButton(this);  ///< picture toggle
+    TextBox* const Text1 = new TextBox(this);  ///< indent
+    TextBox* const Text2 = new TextBox(this);  ///< source
+    TextBox* const Text3 = new TextBox(this);  ///< page
+    TextBox* const Text4 = new TextBox(this);  ///< author
+    TextBox* const Text5 = new TextBox(this);  ///< title
+    TextBox* const Text6 = new TextBox(this);  ///< heading colour
+    TextBox* const Text7 = new TextBox(this);  ///< author size
+    TextBox* const Text8 = new TextBox(this);  ///< title size
+    TextBox* const Text9 = new TextBox(this);  ///< body size
+    TextBox* const Text11 = new TextBox(this);  ///< picture
+    TextBox* const Text12 = new TextBox(this);  ///< text colour
+    ComboBox* const Combo1 = new ComboBox(this);
+    Label* const Label1 = new Label(this);
+    Label* const Label2 = new Label(this);
+    Label* const Label3 = new Label(this);
+    Label* const Label4 = new Label(this);
+    Label* const Label5 = new Label(this);
+    Label* const Label6 = new Label(this);
+    Label* const Label7 = new Label(this);
+    Label* const Label8 = new Label(this);
+    Image* const Image1 = new Image(this);
+    Image* const Image2 = new Image(this);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,7 +119,6 @@ protected:
 
 private:
     void loadDesign();
-    void placeControls();
     void setTabOrder();
     void connectHandlers();
     void Form_Load();

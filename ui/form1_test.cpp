@@ -29,19 +29,12 @@ protected:
         return states;
     }
 
+    /// Every control of the design, by name.
     std::vector<std::pair<std::string, QWidget*>> controls() const
     {
-        return {{"Command1", form.Command1}, {"Command2", form.Command2}, {"Command3", form.Command3},
-                {"Command4", form.Command4}, {"Command5", form.Command5}, {"Command6", form.Command6},
-                {"Command7", form.Command7}, {"Command8", form.Command8}, {"Command9", form.Command9},
-                {"Command10", form.Command10}, {"Text1", form.Text1},   {"Text2", form.Text2},
-                {"Text3", form.Text3},       {"Text4", form.Text4},     {"Text5", form.Text5},
-                {"Text6", form.Text6},       {"Text7", form.Text7},     {"Text8", form.Text8},
-                {"Text9", form.Text9},       {"Text11", form.Text11},   {"Text12", form.Text12},
-                {"Combo1", form.Combo1},     {"Label1", form.Label1},   {"Label2", form.Label2},
-                {"Label3", form.Label3},     {"Label4", form.Label4},   {"Label5", form.Label5},
-                {"Label6", form.Label6},     {"Label7", form.Label7},   {"Label8", form.Label8},
-                {"Image1", form.Image1},     {"Image2", form.Image2}};
+        std::vector<std::pair<std::string, QWidget*>> all;
+        for (const ControlRow& row : Form1::design()) all.emplace_back(row.name, row.in(form));
+        return all;
     }
 };
 
@@ -67,6 +60,14 @@ TEST_F(Form1Test, RightAfterStartTheWindowIsIdleWithTheDefaultPaths)
     EXPECT_TRUE(form.state().Stopped);
     EXPECT_EQ(form.state().BackgroundAttr, " background='bgr.jpg'");
     EXPECT_EQ(form.colourDialog().CustomColors, (std::array<std::uint8_t, 64>{}));
+}
+
+TEST_F(Form1Test, TheDesignHoldsEveryControlOfTheWindowOnceUnderItsName)
+{
+    std::set<QWidget*> designed;
+    for (const auto& [name, control] : controls()) EXPECT_TRUE(designed.insert(control).second) << name << " has two rows";
+    const QList<QWidget*> children = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(designed, std::set<QWidget*>(children.begin(), children.end()));
 }
 
 TEST_F(Form1Test, FieldsHoldTheirDesignTexts)

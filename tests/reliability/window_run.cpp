@@ -4,7 +4,6 @@
 #include <QMetaObject>
 #include <QTest>
 
-#include <initializer_list>
 
 namespace quire::reliability {
 
@@ -63,13 +62,12 @@ std::vector<std::string> WindowRun::prompts() const
 
 testing::AssertionResult WindowRun::idle() const
 {
-    const Form1& f = *form;
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             f.Command1, f.Command2, f.Command4, f.Command5, f.Command6, f.Command7, f.Command8, f.Command9,
-             f.Command10, f.Text1, f.Text2, f.Text3, f.Text4, f.Text5, f.Text6, f.Text7, f.Text8, f.Text9, f.Text11,
-             f.Text12, f.Combo1})
-        if (!control->isEnabled()) return testing::AssertionFailure() << "a control is still disabled";
-    if (f.Command3->isEnabled()) return testing::AssertionFailure() << "Stop is still enabled";
+    for (const ControlRow& row : Form1::design()) {
+        if (row.run == DuringRun::Locked && !row.in(*form)->isEnabled())
+            return testing::AssertionFailure() << row.name << " is still disabled";
+        if (row.run == DuringRun::Stop && row.in(*form)->isEnabled())
+            return testing::AssertionFailure() << "Stop is still enabled";
+    }
     if (!form->state().Stopped || form->state().LinesLeft != 1) return testing::AssertionFailure() << "the run is not idle";
     return testing::AssertionSuccess();
 }
