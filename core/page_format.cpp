@@ -65,9 +65,17 @@ PageFields inPageCodePage(const FieldTexts& t, std::string_view backgroundAttr)
 {
     PageFields fields;
     FieldTexts& texts = fields;
-    texts = FieldTexts{toAnsi(t.title),      toAnsi(t.author),        toAnsi(t.face),
-                       toAnsi(t.authorSize), toAnsi(t.titleSize),     toAnsi(t.bodySize),
-                       toAnsi(t.headingColour), toAnsi(t.textColour), toAnsi(t.indent)};
+    texts = FieldTexts{
+        .author = toAnsi(t.author),
+        .title = toAnsi(t.title),
+        .face = toAnsi(t.face),
+        .authorSize = toAnsi(t.authorSize),
+        .titleSize = toAnsi(t.titleSize),
+        .bodySize = toAnsi(t.bodySize),
+        .headingColour = toAnsi(t.headingColour),
+        .textColour = toAnsi(t.textColour),
+        .indent = toAnsi(t.indent),
+    };
     fields.backgroundAttr = toAnsi(backgroundAttr);
     return fields;
 }

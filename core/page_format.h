@@ -8,10 +8,11 @@
 
 namespace quire {
 
-/// The texts of the page fields, each exactly as its control holds it.
+/// The texts of the page fields, each exactly as its control holds it, the author first as
+/// on the page.
 struct FieldTexts {
-    std::string title;          ///< Text5
     std::string author;         ///< Text4
+    std::string title;          ///< Text5
     std::string face;           ///< Combo1
     std::string authorSize;     ///< Text7
     std::string titleSize;      ///< Text8

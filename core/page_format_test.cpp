@@ -105,7 +105,15 @@ const FormatCase FormatCases[] = {
       "<br><q>&&amp; <br></font></p>", "<hr color='#000000'>", Comment, Credit, Address, "</body>", "</html>"}},
     {"EveryFieldGoesToEachOfItsPlaces", "One.",
      [](ScriptedRunWindow& w) {
-         w.fields = {"Глава", "Пушкин", "Arial", "1", "2", "6", "#FF0000", "#00FF00", "__"};
+         w.fields = {.author = "Пушкин",
+                     .title = "Глава",
+                     .face = "Arial",
+                     .authorSize = "1",
+                     .titleSize = "2",
+                     .bodySize = "6",
+                     .headingColour = "#FF0000",
+                     .textColour = "#00FF00",
+                     .indent = "__"};
          w.state().BackgroundAttr = backgroundAttribute("фон.png");
      },
      {"<html>", "<head>", Meta, "<title>Глава</title>", "</head>",

@@ -33,8 +33,17 @@ public:
     }
 
     /// The design values of the page fields.
-    FieldTexts fields{"Заголовок", "Автор", "Verdana", "4", "5", "3", "#000000", "#000000",
-                      "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"};
+    FieldTexts fields{
+        .author = "Автор",
+        .title = "Заголовок",
+        .face = "Verdana",
+        .authorSize = "4",
+        .titleSize = "5",
+        .bodySize = "3",
+        .headingColour = "#000000",
+        .textColour = "#000000",
+        .indent = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;",
+    };
     std::string source = "/books/input.txt";
     std::string output = "/books/output.html";
     std::string status;

@@ -14,6 +14,7 @@
 #include "core/scripted_run_window.h"
 #include "platform/scripted/scripted_toolkit.h"
 #include "tests/reliability/page_model.h"
+#include "tests/reliability/scripted_window_fields.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -103,9 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pageExists) kit.messageBox.answers.push_back(answerYes ? button_code::Yes : button_code::No);
     window.source = SourcePath;
     window.output = PagePath;
-    window.fields = FieldTexts{fields.title,    fields.author,        fields.face,       fields.authorSize, fields.titleSize,
-                               fields.bodySize, fields.headingColour, fields.textColour, fields.indent};
-    window.state().BackgroundAttr = backgroundAttribute(fields.picture);
+    reliability::putFields(window, fields);
     ConversionRun run(window, kit.toolkit());
     kit.eventPump.onPump = [&](int pump) {
         if (static_cast<std::size_t>(pump) == stopAt) run.Command3_Click();

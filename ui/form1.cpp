@@ -169,9 +169,15 @@ void Form1::showCentred()
 FieldTexts Form1::fieldTexts() const
 {
     return FieldTexts{
-        Text5->textUtf8(),  Text4->textUtf8(), Combo1->currentText().toStdString(),
-        Text7->textUtf8(),  Text8->textUtf8(), Text9->textUtf8(),
-        Text6->textUtf8(),  Text12->textUtf8(), Text1->textUtf8(),
+        .author = Text4->textUtf8(),
+        .title = Text5->textUtf8(),
+        .face = Combo1->currentText().toStdString(),
+        .authorSize = Text7->textUtf8(),
+        .titleSize = Text8->textUtf8(),
+        .bodySize = Text9->textUtf8(),
+        .headingColour = Text6->textUtf8(),
+        .textColour = Text12->textUtf8(),
+        .indent = Text1->textUtf8(),
     };
 }
 

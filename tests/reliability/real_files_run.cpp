@@ -1,5 +1,7 @@
 #include "tests/reliability/real_files_run.h"
 
+#include "tests/reliability/scripted_window_fields.h"
+
 namespace quire::reliability {
 
 RealFilesRun::RealFilesRun() : toolkit(scripted.toolkit(&files)), run(window, toolkit)
@@ -10,9 +12,7 @@ RealFilesRun::RealFilesRun() : toolkit(scripted.toolkit(&files)), run(window, to
 
 void RealFilesRun::setFields(const model::Fields& f)
 {
-    window.fields = FieldTexts{f.title,     f.author,        f.face,       f.authorSize, f.titleSize,
-                               f.bodySize,  f.headingColour, f.textColour, f.indent};
-    window.state().BackgroundAttr = model::backgroundAttribute(f.picture);
+    putFields(window, f);
 }
 
 std::vector<std::string> RealFilesRun::prompts() const

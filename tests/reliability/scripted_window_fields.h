@@ -1,0 +1,25 @@
+#pragma once
+// The model's fields put into the scripted window, for the suite and the fuzzer alike.
+#include "core/scripted_run_window.h"
+#include "tests/reliability/page_model.h"
+
+namespace quire::reliability {
+
+/// Puts the model's fields into the window, BackgroundAttr as the window would build it.
+inline void putFields(ScriptedRunWindow& window, const model::Fields& f)
+{
+    window.fields = FieldTexts{
+        .author = f.author,
+        .title = f.title,
+        .face = f.face,
+        .authorSize = f.authorSize,
+        .titleSize = f.titleSize,
+        .bodySize = f.bodySize,
+        .headingColour = f.headingColour,
+        .textColour = f.textColour,
+        .indent = f.indent,
+    };
+    window.state().BackgroundAttr = model::backgroundAttribute(f.picture);
+}
+
+}  // namespace quire::reliability
