@@ -35,7 +35,7 @@ double timeCoreBuild(const std::string& source)
 {
     ScriptedToolkit services;
     MemoryTextFiles files(contentOf(source));
-    const Toolkit toolkit = services.toolkit(&files);
+    const Toolkit toolkit = services.toolkit({.textFiles = &files});
     QuietRunWindow window;
     ConversionRun run(window, toolkit);
 

@@ -57,9 +57,7 @@ int windowRunMain(int argc, char** argv, const std::string& source, const std::s
     QApplication application(argc, argv);
     QtToolkit real;
     ScriptedMessageBox messageBox;
-    const Toolkit toolkit{messageBox,    real.eventPump, real.beeper,      real.programFolder,   real.programEnd,
-                          real.textFiles, real.numbers,   real.colorDialog, real.openFileDialog, real.shell};
-    Form1 window(toolkit);
+    Form1 window(bundleOf(real, {.messageBox = &messageBox}));
     window.Text2->setTextUtf8(source);
     window.Text3->setTextUtf8(page);
     FirstPaint paint;

@@ -306,7 +306,7 @@ protected:
 
     TempFolder folder;
     PosixTextFiles files;
-    ConversionRun diskRun{window, kit.toolkit(&files)};
+    ConversionRun diskRun{window, kit.toolkit({.textFiles = &files})};
 };
 
 TEST_F(ConversionRunOnDiskTest, OutputOverTheSourceReplacesTheSourceFile)

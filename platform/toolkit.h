@@ -11,6 +11,8 @@
 #include "platform/shell.h"
 #include "platform/text_files.h"
 
+#include <type_traits>
+
 namespace quire {
 
 struct Toolkit {
@@ -25,5 +27,47 @@ struct Toolkit {
     OpenFileDialog& openFileDialog;
     Shell& shell;
 };
+
+/// Services to take the place of some of a set's, for runs that mix real and scripted ones.
+struct ServiceSwaps {
+    MessageBox* messageBox = nullptr;
+    EventPump* eventPump = nullptr;
+    Beeper* beeper = nullptr;
+    ProgramFolder* programFolder = nullptr;
+    ProgramEnd* programEnd = nullptr;
+    TextFiles* textFiles = nullptr;
+    NumberServices* numbers = nullptr;
+    ColorDialog* colorDialog = nullptr;
+    OpenFileDialog* openFileDialog = nullptr;
+    Shell* shell = nullptr;
+};
+
+namespace toolkit_detail {
+template <typename Service>
+Service& swapped(Service* swap, std::type_identity_t<Service>& own)
+{
+    return swap ? *swap : own;
+}
+}  // namespace toolkit_detail
+
+/// The bundle of a set of services (a struct holding all ten under the bundle's names), each
+/// one that the swaps name taken from there instead.
+template <typename Services>
+Toolkit bundleOf(Services& services, const ServiceSwaps& swaps = {})
+{
+    using toolkit_detail::swapped;
+    return Toolkit{
+        .messageBox = swapped(swaps.messageBox, services.messageBox),
+        .eventPump = swapped(swaps.eventPump, services.eventPump),
+        .beeper = swapped(swaps.beeper, services.beeper),
+        .programFolder = swapped(swaps.programFolder, services.programFolder),
+        .programEnd = swapped(swaps.programEnd, services.programEnd),
+        .textFiles = swapped(swaps.textFiles, services.textFiles),
+        .numbers = swapped(swaps.numbers, services.numbers),
+        .colorDialog = swapped(swaps.colorDialog, services.colorDialog),
+        .openFileDialog = swapped(swaps.openFileDialog, services.openFileDialog),
+        .shell = swapped(swaps.shell, services.shell),
+    };
+}
 
 }  // namespace quire

@@ -158,11 +158,7 @@ TEST_F(Form1BrowseTest, ThroughQtsDialogATypedExistingNameWithoutTxtIsTaken)
     const std::string readme = books.write("readme", "");
 
     QtOpenFileDialog qtDialog{QString::fromStdString(books / "quire-press.conf")};
-    const Toolkit toolkit = services.toolkit();
-    const Toolkit withQtDialog{toolkit.messageBox, toolkit.eventPump, toolkit.beeper, toolkit.programFolder,
-                               toolkit.programEnd, toolkit.textFiles,  toolkit.numbers, toolkit.colorDialog,
-                               qtDialog,           toolkit.shell};
-    Form1 window{withQtDialog};
+    Form1 window{services.toolkit({.openFileDialog = &qtDialog})};
     window.Text2->setTextUtf8(books / "novel.txt");  // the dialog opens in its folder
     window.show();
     QWidget* owner = nullptr;

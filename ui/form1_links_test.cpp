@@ -74,8 +74,7 @@ private:
     Toolkit start(Shell& shell, const std::string& programFolder)
     {
         kit.programFolder.folder = programFolder;
-        return Toolkit{kit.messageBox, kit.eventPump, kit.beeper,      kit.programFolder,  kit.programEnd,
-                       kit.textFiles,  kit.numbers,   kit.colorDialog, kit.openFileDialog, shell};
+        return kit.toolkit({.shell = &shell});
     }
 };
 

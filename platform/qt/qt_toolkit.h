@@ -22,11 +22,7 @@ struct QtToolkit {
     QtShell shell;
 
     /// The bundle the window and the run take.
-    Toolkit toolkit()
-    {
-        return Toolkit{messageBox, eventPump, beeper,      programFolder,  programEnd,
-                       textFiles,  numbers,   colorDialog, openFileDialog, shell};
-    }
+    Toolkit toolkit() { return bundleOf(*this); }
 };
 
 }  // namespace quire

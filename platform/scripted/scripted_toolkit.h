@@ -20,12 +20,8 @@ struct ScriptedToolkit {
     ScriptedOpenFileDialog openFileDialog;
     ScriptedShell shell;
 
-    /// The bundle the window and the run take; textFiles may be swapped for real ones.
-    Toolkit toolkit(TextFiles* files = nullptr)
-    {
-        return Toolkit{messageBox, eventPump,   beeper,         programFolder, programEnd,
-                       files ? *files : textFiles, numbers, colorDialog, openFileDialog, shell};
-    }
+    /// The bundle the window and the run take, with real services swapped in where a test needs them.
+    Toolkit toolkit(const ServiceSwaps& swaps = {}) { return bundleOf(*this, swaps); }
 };
 
 }  // namespace quire

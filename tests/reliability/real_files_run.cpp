@@ -4,7 +4,7 @@
 
 namespace quire::reliability {
 
-RealFilesRun::RealFilesRun() : toolkit(scripted.toolkit(&files)), run(window, toolkit)
+RealFilesRun::RealFilesRun() : toolkit(scripted.toolkit({.textFiles = &files})), run(window, toolkit)
 {
     window.source = folder / "input.txt";
     window.output = folder / "output.html";

@@ -82,10 +82,7 @@ TEST_P(AtEveryPassDeathTest, TheRealEndLeavesThePageUntouched)
 {
     RunWithOldPage r;
     ImmediateProgramEnd realEnd;
-    const Toolkit& t = r.toolkit;
-    const Toolkit withRealEnd{t.messageBox, t.eventPump, t.beeper,      t.programFolder,  realEnd,
-                              t.textFiles,  t.numbers,   t.colorDialog, t.openFileDialog, t.shell};
-    ConversionRun run(r.window, withRealEnd);
+    ConversionRun run(r.window, r.scripted.toolkit({.programEnd = &realEnd, .textFiles = &r.files}));
     r.atPass(GetParam(), [&] {
         bool cancel = false;
         r.scripted.messageBox.answers.push_back(button_code::Yes);

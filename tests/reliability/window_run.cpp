@@ -32,16 +32,12 @@ ScriptedProgramFolder& folderAt(ScriptedProgramFolder& programFolder, const std:
 }  // namespace
 
 WindowRun::WindowRun(ProgramEnd* end)
-    : toolkit{scripted.messageBox,
-              pump,
-              scripted.beeper,
-              folderAt(scripted.programFolder, folder.path()),
-              end ? *end : scripted.programEnd,
-              files,
-              scripted.numbers,
-              scripted.colorDialog,
-              scripted.openFileDialog,
-              scripted.shell},
+    : toolkit(scripted.toolkit({
+          .eventPump = &pump,
+          .programFolder = &folderAt(scripted.programFolder, folder.path()),
+          .programEnd = end,
+          .textFiles = &files,
+      })),
       form(std::make_unique<Form1>(toolkit))
 {
     form->show();
