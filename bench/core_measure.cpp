@@ -1,11 +1,11 @@
 #include "bench/core_measure.h"
 
-#include "bench/memory_text_files.h"
 #include "bench/stopwatch.h"
 #include "core/conversion_run.h"
-#include "core/scripted_run_window.h"
 #include "platform/posix/posix_text_files.h"
-#include "platform/scripted/scripted_toolkit.h"
+#include "tests/support/memory_text_files.h"
+#include "tests/support/scripted/scripted_toolkit.h"
+#include "tests/support/scripted_run_window.h"
 
 #include <stdexcept>
 
@@ -34,7 +34,7 @@ std::string contentOf(const std::string& path)
 double timeCoreBuild(const std::string& source)
 {
     ScriptedToolkit services;
-    MemoryTextFiles files(contentOf(source));
+    test_support::MemoryTextFiles files(contentOf(source));
     const Toolkit toolkit = services.toolkit({.textFiles = &files});
     QuietRunWindow window;
     ConversionRun run(window, toolkit);

@@ -4,7 +4,7 @@
 #include "bench/process_memory.h"
 #include "bench/stopwatch.h"
 #include "platform/qt/qt_toolkit.h"
-#include "platform/scripted/scripted_message_box.h"
+#include "tests/support/scripted/scripted_message_box.h"
 #include "ui/form1.h"
 
 #include <QApplication>

@@ -11,10 +11,10 @@
 #include "core/conversion_run.h"
 #include "core/line_breaks.h"
 #include "core/page_format.h"
-#include "core/scripted_run_window.h"
-#include "platform/scripted/scripted_toolkit.h"
 #include "tests/reliability/page_model.h"
 #include "tests/reliability/scripted_window_fields.h"
+#include "tests/support/scripted/scripted_toolkit.h"
+#include "tests/support/scripted_run_window.h"
 
 #include <cstdint>
 #include <cstdio>

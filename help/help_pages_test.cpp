@@ -1,10 +1,10 @@
 // The help's pages as a reader follows them: links that lead somewhere, a contents that
 // lists every page, and the run's messages quoted word for word.
 #include "core/conversion_run.h"
-#include "core/scripted_run_window.h"
 #include "platform/runtime_error.h"
-#include "platform/scripted/scripted_toolkit.h"
 #include "tests/support/help_source.h"
+#include "tests/support/scripted/scripted_toolkit.h"
+#include "tests/support/scripted_run_window.h"
 
 #include <gmock/gmock.h>
 

@@ -2,8 +2,8 @@
 // window shows can be found in it, so a renamed control cannot leave the help behind.
 #include "ui/form1.h"
 
-#include "platform/scripted/scripted_toolkit.h"
 #include "tests/support/help_source.h"
+#include "tests/support/scripted/scripted_toolkit.h"
 
 #include <QApplication>
 

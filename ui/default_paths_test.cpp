@@ -2,7 +2,7 @@
 // the documents folder (an installed program).
 #include "ui/default_paths.h"
 
-#include "platform/scripted/scripted_services.h"
+#include "tests/support/scripted/scripted_services.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "ui/form1.h"
 
 #include "core/page_format.h"
-#include "platform/scripted/scripted_toolkit.h"
-#include "ui/form1_fixture.h"
+#include "tests/support/form1_fixture.h"
+#include "tests/support/scripted/scripted_toolkit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Browse: the dialog record it hands over at every opening, what it makes of the chosen path,
 // and one run through Qt's real dialog.
 #include "platform/qt/qt_open_file_dialog.h"
-#include "platform/scripted/scripted_toolkit.h"
 #include "tests/support/file_dialog_user.h"
+#include "tests/support/form1_fixture.h"
+#include "tests/support/scripted/scripted_toolkit.h"
 #include "tests/support/temp_folder.h"
 #include "ui/form1.h"
-#include "ui/form1_fixture.h"
 #include "ui/module1.h"
 
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 // comes to show the last caption however the run ends.
 #include "ui/form1.h"
 
-#include "platform/scripted/scripted_toolkit.h"
+#include "tests/support/scripted/scripted_toolkit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

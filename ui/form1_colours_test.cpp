@@ -2,8 +2,8 @@
 // what a cancelled one leaves alone, and the custom colours the two buttons share.
 #include "ui/form1.h"
 
-#include "platform/scripted/scripted_toolkit.h"
-#include "ui/form1_fixture.h"
+#include "tests/support/form1_fixture.h"
+#include "tests/support/scripted/scripted_toolkit.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // Browse fills them.
 #include "ui/form1.h"
 
-#include "platform/scripted/scripted_toolkit.h"
+#include "tests/support/form1_fixture.h"
+#include "tests/support/scripted/scripted_toolkit.h"
 #include "tests/support/temp_folder.h"
-#include "ui/form1_fixture.h"
 #include "ui/window_arguments.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "core/settings.h"
 #include "platform/qt/qt_shell.h"
-#include "platform/scripted/scripted_toolkit.h"
 #include "tests/support/fake_opener.h"
+#include "tests/support/scripted/scripted_toolkit.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 #include "ui/form1.h"
 
 #include "core/settings.h"
-#include "platform/scripted/scripted_toolkit.h"
-#include "ui/form1_fixture.h"
+#include "tests/support/form1_fixture.h"
+#include "tests/support/scripted/scripted_toolkit.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -15,13 +15,6 @@ void RealFilesRun::setFields(const model::Fields& f)
     putFields(window, f);
 }
 
-std::vector<std::string> RealFilesRun::prompts() const
-{
-    std::vector<std::string> shown;
-    for (const auto& call : scripted.messageBox.calls) shown.push_back(call.prompt);
-    return shown;
-}
-
 testing::AssertionResult RealFilesRun::idle()
 {
     const WindowState& s = window.state();

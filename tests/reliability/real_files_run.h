@@ -2,11 +2,11 @@
 // A conversion run on the real file services in a scratch folder; the window and the
 // other toolkit services are scripted, so a test can answer, stop and close at will.
 #include "core/conversion_run.h"
-#include "core/scripted_run_window.h"
 #include "platform/posix/posix_text_files.h"
-#include "platform/scripted/scripted_toolkit.h"
-#include "tests/reliability/page_model.h"
 #include "tests/reliability/file_bytes.h"
+#include "tests/reliability/page_model.h"
+#include "tests/support/scripted/scripted_toolkit.h"
+#include "tests/support/scripted_run_window.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ struct RealFilesRun {
     /// Presses GO.
     void go() { run.Command1_Click(); }
     /// The prompts of every message box shown so far.
-    std::vector<std::string> prompts() const;
+    std::vector<std::string> prompts() const { return scripted.messageBox.prompts(); }
     /// Success when the window is back to idle: unlocked, Stop off, Stopped, countdown at 1, texts freed.
     testing::AssertionResult idle();
 

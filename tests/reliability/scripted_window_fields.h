@@ -1,7 +1,7 @@
 #pragma once
 // The model's fields put into the scripted window, for the suite and the fuzzer alike.
-#include "core/scripted_run_window.h"
 #include "tests/reliability/page_model.h"
+#include "tests/support/scripted_run_window.h"
 
 namespace quire::reliability {
 

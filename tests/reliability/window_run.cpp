@@ -49,13 +49,6 @@ void WindowRun::click(QPushButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-std::vector<std::string> WindowRun::prompts() const
-{
-    std::vector<std::string> shown;
-    for (const auto& call : scripted.messageBox.calls) shown.push_back(call.prompt);
-    return shown;
-}
-
 testing::AssertionResult WindowRun::idle() const
 {
     for (const ControlRow& row : Form1::design()) {

@@ -4,8 +4,8 @@
 // unless a test hands in the real one), so that no test opens a modal dialog.
 #include "platform/posix/posix_text_files.h"
 #include "platform/qt/qt_services.h"
-#include "platform/scripted/scripted_toolkit.h"
 #include "tests/reliability/file_bytes.h"
+#include "tests/support/scripted/scripted_toolkit.h"
 #include "tests/support/temp_folder.h"
 #include "ui/form1.h"
 
@@ -40,7 +40,7 @@ struct WindowRun {
     /// Clicks a button with the mouse, as the user would.
     static void click(QPushButton* button);
     /// The prompts of every message box shown so far.
-    std::vector<std::string> prompts() const;
+    std::vector<std::string> prompts() const { return scripted.messageBox.prompts(); }
     /// Success when every editing control is enabled, Stop disabled, and the run idle.
     testing::AssertionResult idle() const;
 

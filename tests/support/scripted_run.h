@@ -2,9 +2,9 @@
 // A conversion run on scripted services for tests: the window with its design values,
 // the toolkit, a folder /books holding the source, and helpers to read the page back.
 #include "core/conversion_run.h"
-#include "core/scripted_run_window.h"
 #include "platform/ansi_code_page.h"
-#include "platform/scripted/scripted_toolkit.h"
+#include "tests/support/scripted/scripted_toolkit.h"
+#include "tests/support/scripted_run_window.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +40,7 @@ protected:
         return it == kit.textFiles.files.end() ? std::string() : it->second;
     }
     /// The prompts of every message box shown so far.
-    std::vector<std::string> prompts() const
-    {
-        std::vector<std::string> shown;
-        for (const auto& call : kit.messageBox.calls) shown.push_back(call.prompt);
-        return shown;
-    }
+    std::vector<std::string> prompts() const { return kit.messageBox.prompts(); }
 
     ScriptedToolkit kit;
     ScriptedRunWindow window;

@@ -1,4 +1,4 @@
-#include "platform/scripted/scripted_services.h"
+#include "tests/support/scripted/scripted_services.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "platform/scripted/scripted_text_files.h"
+#include "tests/support/scripted/scripted_text_files.h"
 
 #include "platform/path_parts.h"
 #include "platform/runtime_error.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quire::bench {
+namespace quire::test_support {
 
 class MemoryTextFiles : public TextFiles {
 public:
@@ -27,4 +27,4 @@ private:
     std::string source_;
 };
 
-}  // namespace quire::bench
+}  // namespace quire::test_support

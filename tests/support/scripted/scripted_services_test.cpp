@@ -1,6 +1,6 @@
 // The scripted number services stand in for the regional ones in tests of the steppers, so
 // they must read and write the regional spelling whatever C locale the test process runs in.
-#include "platform/scripted/scripted_services.h"
+#include "tests/support/scripted/scripted_services.h"
 
 #include <gtest/gtest.h>
 

@@ -32,6 +32,14 @@ public:
         return button_code::Ok;
     }
 
+    /// The prompts of every call so far.
+    std::vector<std::string> prompts() const
+    {
+        std::vector<std::string> shown;
+        for (const Call& call : calls) shown.push_back(call.prompt);
+        return shown;
+    }
+
     std::vector<Call> calls;
     std::deque<int> answers;
     std::function<void(const Call&)> onShow;  ///< runs inside the modal call, before it returns

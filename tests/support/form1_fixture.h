@@ -1,7 +1,7 @@
 #pragma once
 // Form1 as the window tests start it: a fresh start of the program on scripted services,
 // its folder present so that the default paths name a folder that exists.
-#include "platform/scripted/scripted_toolkit.h"
+#include "tests/support/scripted/scripted_toolkit.h"
 #include "ui/form1.h"
 
 #include <QTest>

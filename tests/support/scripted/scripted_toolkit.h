@@ -1,10 +1,10 @@
 #pragma once
 // Every scripted service in one place, handed out as a Toolkit.
-#include "platform/scripted/scripted_dialogs.h"
-#include "platform/scripted/scripted_message_box.h"
-#include "platform/scripted/scripted_services.h"
-#include "platform/scripted/scripted_text_files.h"
 #include "platform/toolkit.h"
+#include "tests/support/scripted/scripted_dialogs.h"
+#include "tests/support/scripted/scripted_message_box.h"
+#include "tests/support/scripted/scripted_services.h"
+#include "tests/support/scripted/scripted_text_files.h"
 
 namespace quire {
 
