@@ -1,8 +1,8 @@
 #include "ui/form1.h"
 
 #include "core/page_format.h"
-#include "platform/qt/colour_value.h"
 #include "ui/default_paths.h"
+#include "ui/palette_colour.h"
 #include "ui/pictures.h"
 #include "ui/window_fonts.h"
 

@@ -1,6 +1,7 @@
 #include "ui/text_box.h"
 
 #include "platform/qt/colour_value.h"
+#include "ui/palette_colour.h"
 #include "ui/typing_limit.h"
 
 #include <QEvent>
