@@ -1,7 +1,7 @@
 #pragma once
 // Every toolkit service the window and the conversion run take, handed over as one bundle.
 #include "platform/beeper.h"
-#include "platform/color_dialog.h"
+#include "platform/colour_dialog.h"
 #include "platform/event_pump.h"
 #include "platform/message_box.h"
 #include "platform/number_services.h"
@@ -23,7 +23,7 @@ struct Toolkit {
     ProgramEnd& programEnd;
     TextFiles& textFiles;
     NumberServices& numbers;
-    ColorDialog& colorDialog;
+    ColourDialog& colourDialog;
     OpenFileDialog& openFileDialog;
     Shell& shell;
 };
@@ -37,7 +37,7 @@ struct ServiceSwaps {
     ProgramEnd* programEnd = nullptr;
     TextFiles* textFiles = nullptr;
     NumberServices* numbers = nullptr;
-    ColorDialog* colorDialog = nullptr;
+    ColourDialog* colourDialog = nullptr;
     OpenFileDialog* openFileDialog = nullptr;
     Shell* shell = nullptr;
 };
@@ -64,7 +64,7 @@ Toolkit bundleOf(Services& services, const ServiceSwaps& swaps = {})
         .programEnd = swapped(swaps.programEnd, services.programEnd),
         .textFiles = swapped(swaps.textFiles, services.textFiles),
         .numbers = swapped(swaps.numbers, services.numbers),
-        .colorDialog = swapped(swaps.colorDialog, services.colorDialog),
+        .colourDialog = swapped(swaps.colourDialog, services.colourDialog),
         .openFileDialog = swapped(swaps.openFileDialog, services.openFileDialog),
         .shell = swapped(swaps.shell, services.shell),
     };

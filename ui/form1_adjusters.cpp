@@ -51,10 +51,10 @@ void Form1::Command6_Click()
 void Form1::Text1_Change()
 {
     if (!Text1->text().isEmpty()) {
-        Text1->setBackColor(White);
+        Text1->setBackColour(White);
         Label1->setCaptionUtf8(adjuster_text::IndentPresent);
     } else {
-        Text1->setBackColor(Red);
+        Text1->setBackColour(Red);
         Label1->setCaptionUtf8(adjuster_text::IndentMissing);
     }
 }

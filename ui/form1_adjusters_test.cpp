@@ -114,7 +114,7 @@ struct IndicatorLook {
 
 IndicatorLook indicator(const Form1& form)
 {
-    return {form.Text1->textUtf8(), form.Text1->backColor(), form.Label1->captionUtf8()};
+    return {form.Text1->textUtf8(), form.Text1->backColour(), form.Label1->captionUtf8()};
 }
 
 TEST_F(AdjustersTest, TheIndentCyclesFromFiveRunsToNoneAndBackWithTheIndicatorFollowing)

@@ -29,12 +29,12 @@ void Form1::PickColor(TextBox& target)
     record.lStructSize = ChooseColorRecordSize;
     record.hwndOwner = hWnd();
     record.lpCustColors = customColours.data();
-    if (toolkit_.colorDialog.ChooseColorA(record) == 0) return;
+    if (toolkit_.colourDialog.ChooseColorA(record) == 0) return;
 
     ColorSplit(static_cast<std::int32_t>(record.rgbResult), colourDialog_.PickR, colourDialog_.PickG, colourDialog_.PickB);
     target.setTextUtf8(colourText(colourDialog_.PickR, colourDialog_.PickG, colourDialog_.PickB));
-    target.setForeColor(record.rgbResult);
-    target.setBackColor(contrastingBackColour(colourDialog_.PickR, colourDialog_.PickG, colourDialog_.PickB));
+    target.setForeColour(record.rgbResult);
+    target.setBackColour(contrastingBackColour(colourDialog_.PickR, colourDialog_.PickG, colourDialog_.PickB));
     colourDialog_.CustomColors = packCustomColours(customColours);
 }
 

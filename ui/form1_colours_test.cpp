@@ -13,7 +13,7 @@ namespace quire {
 namespace {
 
 using Slots = std::array<std::uint32_t, 16>;
-using Answer = ScriptedColorDialog::Answer;
+using Answer = ScriptedColourDialog::Answer;
 
 constexpr std::uint32_t White = 0x00FFFFFF;
 constexpr std::uint32_t Black = 0x00000000;
@@ -30,12 +30,12 @@ struct FieldLook {
 
 FieldLook lookOf(const TextBox& field)
 {
-    return {field.textUtf8(), field.foreColor(), field.backColor()};
+    return {field.textUtf8(), field.foreColour(), field.backColour()};
 }
 
 class ColourChooserTest : public test_support::Form1Fixture {
 protected:
-    ScriptedColorDialog& dialog = services.colorDialog;
+    ScriptedColourDialog& dialog = services.colourDialog;
 };
 
 struct WorkedExample {
@@ -82,7 +82,7 @@ TEST_F(ColourChooserTest, EachOpeningGetsAFreshRecordNotPresetToTheFieldsColour)
     form.Command5->click();
 
     ASSERT_EQ(dialog.calls.size(), 2u);
-    for (const ScriptedColorDialog::Call& call : dialog.calls) {
+    for (const ScriptedColourDialog::Call& call : dialog.calls) {
         EXPECT_EQ(call.record.lStructSize, 36u);
         EXPECT_EQ(call.record.hwndOwner, static_cast<QWidget*>(&form));
         EXPECT_EQ(call.record.hInstance, nullptr);

@@ -67,22 +67,22 @@ int TextBox::typingLimit() const
     return limit_->limit();
 }
 
-void TextBox::setBackColor(std::uint32_t value)
+void TextBox::setBackColour(std::uint32_t value)
 {
     setPaletteColour(*this, QPalette::Base, value);
 }
 
-std::uint32_t TextBox::backColor() const
+std::uint32_t TextBox::backColour() const
 {
     return fromQColor(palette().color(QPalette::Base));
 }
 
-void TextBox::setForeColor(std::uint32_t value)
+void TextBox::setForeColour(std::uint32_t value)
 {
     setPaletteColour(*this, QPalette::Text, value);
 }
 
-std::uint32_t TextBox::foreColor() const
+std::uint32_t TextBox::foreColour() const
 {
     return fromQColor(palette().color(QPalette::Text));
 }

@@ -30,11 +30,11 @@ public:
     int typingLimit() const;
 
     /// The background colour (0x00BBGGRR).
-    void setBackColor(std::uint32_t value);
-    std::uint32_t backColor() const;
+    void setBackColour(std::uint32_t value);
+    std::uint32_t backColour() const;
     /// The text colour (0x00BBGGRR).
-    void setForeColor(std::uint32_t value);
-    std::uint32_t foreColor() const;
+    void setForeColour(std::uint32_t value);
+    std::uint32_t foreColour() const;
 
 signals:
     /// The text changed, by the user or by a write.

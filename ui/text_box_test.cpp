@@ -98,16 +98,16 @@ TEST_F(TextBoxTest, AChangeHandlerRunsInsideTheWriteThatFiredIt)
 
 TEST_F(TextBoxTest, ColoursAreTakenAndGivenAsBgrValues)
 {
-    EXPECT_EQ(box.backColor(), 0x00FFFFFFu);
-    EXPECT_EQ(box.foreColor(), 0x00000000u);
+    EXPECT_EQ(box.backColour(), 0x00FFFFFFu);
+    EXPECT_EQ(box.foreColour(), 0x00000000u);
 
-    box.setBackColor(0x000000FF);
-    box.setForeColor(0x000FC80A);
+    box.setBackColour(0x000000FF);
+    box.setForeColour(0x000FC80A);
 
     EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_EQ(box.palette().color(QPalette::Text), QColor(10, 200, 15));
-    EXPECT_EQ(box.backColor(), 0x000000FFu);
-    EXPECT_EQ(box.foreColor(), 0x000FC80Au);
+    EXPECT_EQ(box.backColour(), 0x000000FFu);
+    EXPECT_EQ(box.foreColour(), 0x000FC80Au);
 }
 
 }  // namespace

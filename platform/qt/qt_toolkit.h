@@ -1,7 +1,7 @@
 #pragma once
 // The real services of the running program, handed out as a Toolkit.
 #include "platform/posix/posix_text_files.h"
-#include "platform/qt/qt_color_dialog.h"
+#include "platform/qt/qt_colour_dialog.h"
 #include "platform/qt/qt_open_file_dialog.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_shell.h"
@@ -17,7 +17,7 @@ struct QtToolkit {
     ImmediateProgramEnd programEnd;
     PosixTextFiles textFiles;
     QtNumberServices numbers;
-    QtColorDialog colorDialog;
+    QtColourDialog colourDialog;
     QtOpenFileDialog openFileDialog;
     QtShell shell;
 

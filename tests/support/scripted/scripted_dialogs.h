@@ -1,6 +1,6 @@
 #pragma once
 // The system dialogs and the shell for tests: each records its calls and answers from a script.
-#include "platform/color_dialog.h"
+#include "platform/colour_dialog.h"
 #include "platform/open_file_dialog.h"
 #include "platform/open_file_record.h"
 #include "platform/shell.h"
@@ -14,7 +14,7 @@
 namespace quire {
 
 /// Answers OK with a colour and custom slots, or Cancel (with or without slots changed first).
-class ScriptedColorDialog : public ColorDialog {
+class ScriptedColourDialog : public ColourDialog {
 public:
     struct Answer {
         std::uint32_t colour;

@@ -16,7 +16,7 @@ struct ScriptedToolkit {
     ScriptedProgramEnd programEnd;
     ScriptedTextFiles textFiles;
     ScriptedNumberServices numbers;
-    ScriptedColorDialog colorDialog;
+    ScriptedColourDialog colourDialog;
     ScriptedOpenFileDialog openFileDialog;
     ScriptedShell shell;
 

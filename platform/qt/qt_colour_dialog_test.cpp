@@ -1,5 +1,5 @@
 // Drives Qt's real colour dialog offscreen, by its own buttons, from inside its modal loop.
-#include "platform/qt/qt_color_dialog.h"
+#include "platform/qt/qt_colour_dialog.h"
 
 #include "platform/qt/colour_value.h"
 
@@ -53,7 +53,7 @@ void addCurrentToCustomColours(QColorDialog& dialog, const QColor& colour)
     ADD_FAILURE() << "the dialog has no button that adds a custom colour";
 }
 
-class QtColorDialogTest : public ::testing::Test {
+class QtColourDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -72,11 +72,11 @@ protected:
     }
 
     QWidget owner;
-    QtColorDialog colours;
+    QtColourDialog colours;
     Slots offered{0x000FC80A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00123456};
 };
 
-TEST_F(QtColorDialogTest, OkHandsBackTheChosenColourAndTheSlotsAsTheUserLeftThem)
+TEST_F(QtColourDialogTest, OkHandsBackTheChosenColourAndTheSlotsAsTheUserLeftThem)
 {
     Slots palette = offered;
     CHOOSECOLOR record = recordFor(palette);
@@ -115,9 +115,9 @@ struct EndWithoutChoice {
     friend void PrintTo(const EndWithoutChoice& way, std::ostream* out) { *out << way.name; }
 };
 
-class QtColorDialogEndTest : public QtColorDialogTest, public ::testing::WithParamInterface<EndWithoutChoice> {};
+class QtColourDialogEndTest : public QtColourDialogTest, public ::testing::WithParamInterface<EndWithoutChoice> {};
 
-TEST_P(QtColorDialogEndTest, ReturnsZeroAndTheNextOpeningForgetsItsCustomColours)
+TEST_P(QtColourDialogEndTest, ReturnsZeroAndTheNextOpeningForgetsItsCustomColours)
 {
     Slots palette = offered;
     CHOOSECOLOR record = recordFor(palette);
@@ -141,7 +141,7 @@ TEST_P(QtColorDialogEndTest, ReturnsZeroAndTheNextOpeningForgetsItsCustomColours
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, QtColorDialogEndTest,
+    Ways, QtColourDialogEndTest,
     ::testing::Values(
         EndWithoutChoice{"Cancel", [](QColorDialog& d) { clickButton(d, QDialogButtonBox::Cancel); }},
         EndWithoutChoice{"Escape", [](QColorDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},

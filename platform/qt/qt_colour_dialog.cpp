@@ -1,4 +1,4 @@
-#include "platform/qt/qt_color_dialog.h"
+#include "platform/qt/qt_colour_dialog.h"
 
 #include "platform/qt/colour_value.h"
 
@@ -26,7 +26,7 @@ void readBackCustomColours(std::uint32_t* palette)
 
 }  // namespace
 
-std::int32_t QtColorDialog::ChooseColorA(CHOOSECOLOR& record)
+std::int32_t QtColourDialog::ChooseColorA(CHOOSECOLOR& record)
 {
     seedCustomColours(record.lpCustColors);
 

@@ -1,10 +1,10 @@
 #pragma once
 // ChooseColorA on Qt's colour dialog.
-#include "platform/color_dialog.h"
+#include "platform/colour_dialog.h"
 
 namespace quire {
 
-class QtColorDialog : public ColorDialog {
+class QtColourDialog : public ColourDialog {
 public:
     std::int32_t ChooseColorA(CHOOSECOLOR& record) override;
 };

@@ -19,9 +19,9 @@ struct CHOOSECOLOR {
     const char* lpTemplateName = nullptr;
 };
 
-class ColorDialog {
+class ColourDialog {
 public:
-    virtual ~ColorDialog() = default;
+    virtual ~ColourDialog() = default;
     /// Shows the dialog modally; nonzero with rgbResult and the slots written back on OK, 0 otherwise.
     virtual std::int32_t ChooseColorA(CHOOSECOLOR& record) = 0;
 };
