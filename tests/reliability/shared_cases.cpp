@@ -1,5 +1,6 @@
 #include "tests/reliability/shared_cases.h"
 
+#include "platform/message_box.h"
 #include "platform/runtime_error.h"
 #include "tests/reliability/file_bytes.h"
 
@@ -144,8 +145,44 @@ const std::vector<UnusualPath>& unusualPaths()
     return paths;
 }
 
+int StopOrClose::closeAnswer() const
+{
+    return action == CloseAnsweredYes ? button_code::Yes : button_code::No;
+}
+
+std::string StopOrClose::lastPrompt() const
+{
+    return action == Stop ? "Конвертация прервана!" : "Конвертация не завершена!\r\nОстановить и выйти?";
+}
+
+const std::vector<StopOrClose>& stopAndCloseScenarios()
+{
+    static const std::vector<StopOrClose> scenarios = [] {
+        const std::pair<StopOrClose::Action, const char*> actions[] = {
+            {StopOrClose::Stop, "Stop"},
+            {StopOrClose::CloseAnsweredNo, "CloseAnsweredNo"},
+            {StopOrClose::CloseAnsweredYes, "CloseAnsweredYes"},
+        };
+        std::vector<StopOrClose> all;
+        for (const auto& [action, name] : actions)
+            for (int pass = 1; pass <= FourPasses; ++pass)
+                all.push_back({std::string(name) + "AtPass" + std::to_string(pass), action, pass});
+        return all;
+    }();
+    return scenarios;
+}
+
+std::vector<StopOrClose> stopAndCloseScenarios(bool endingTheProgram)
+{
+    std::vector<StopOrClose> some;
+    for (const StopOrClose& c : stopAndCloseScenarios())
+        if (c.endsTheProgram() == endingTheProgram) some.push_back(c);
+    return some;
+}
+
 void PrintTo(const PathFault& c, std::ostream* out) { *out << c.name; }
 void PrintTo(const UnusualFields& c, std::ostream* out) { *out << c.name; }
 void PrintTo(const UnusualPath& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const StopOrClose& c, std::ostream* out) { *out << c.name; }
 
 }  // namespace quire::reliability

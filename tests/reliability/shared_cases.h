@@ -46,8 +46,33 @@ const std::vector<UnusualPath>& unusualPaths();
 inline constexpr const char* FourPassSource = "Первый абзац.\r\n\r\nВторой абзац.\r\nКонец.";
 inline constexpr int FourPasses = 4;
 
+/// Stop, or the close box answered No or Yes, at one pass of a run of the four-pass source
+/// over yesterday's page. The page is always the old one or the whole new one, never a part.
+struct StopOrClose {
+    enum Action { Stop, CloseAnsweredNo, CloseAnsweredYes };
+    std::string name;
+    Action action;
+    int pass;  ///< 1 to FourPasses
+
+    /// True when the program ends inside the pass.
+    bool endsTheProgram() const { return action == CloseAnsweredYes; }
+    /// The answer to the close question.
+    int closeAnswer() const;
+    /// The last message the run shows.
+    std::string lastPrompt() const;
+    /// The passes the run pumps before it ends.
+    int pumps() const { return action == CloseAnsweredNo ? FourPasses : pass; }
+    /// True when the whole new page is written, false when yesterday's stays.
+    bool writesTheNewPage() const { return action == CloseAnsweredNo || (action == Stop && pass == FourPasses); }
+};
+/// Every action at every pass.
+const std::vector<StopOrClose>& stopAndCloseScenarios();
+/// The scenarios that end the program, or those that do not.
+std::vector<StopOrClose> stopAndCloseScenarios(bool endingTheProgram);
+
 void PrintTo(const PathFault& c, std::ostream* out);
 void PrintTo(const UnusualFields& c, std::ostream* out);
 void PrintTo(const UnusualPath& c, std::ostream* out);
+void PrintTo(const StopOrClose& c, std::ostream* out);
 
 }  // namespace quire::reliability

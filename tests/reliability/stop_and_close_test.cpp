@@ -1,5 +1,6 @@
 // Stop pressed, or the close box clicked, at every pass of a run: the page on disk is
-// always either the one that was there or the complete new one, never a part.
+// always either the one that was there or the complete new one, never a part. The same
+// scenarios run through the real window in window_stop_and_close_test.cpp.
 #include "platform/qt/qt_services.h"
 #include "tests/reliability/old_page.h"
 #include "tests/reliability/real_files_run.h"
@@ -12,82 +13,65 @@ namespace {
 
 struct RunWithOldPage : RealFilesRun, FolderWithOldPage {
     RunWithOldPage() : FolderWithOldPage(folder.path()) { scripted.messageBox.answers = {button_code::Yes}; }
-    /// Runs the action inside the event pump of the given pass.
-    void atPass(int pass, std::function<void()> action)
+
+    /// At the scenario's pass, inside the event pump, presses Stop or asks the close guard.
+    void actAt(const StopOrClose& c, ConversionRun& on)
     {
-        scripted.eventPump.onPump = [=](int pumpNumber) {
-            if (pumpNumber == pass) action();
+        scripted.eventPump.onPump = [this, c, &on](int pumpNumber) {
+            if (pumpNumber != c.pass) return;
+            if (c.action == StopOrClose::Stop) {
+                on.Command3_Click();
+            } else {
+                scripted.messageBox.answers.push_back(c.closeAnswer());
+                on.Form_Unload(closeCancelled);
+            }
         };
     }
+
+    bool closeCancelled = false;
 };
 
-class AtEveryPass : public testing::TestWithParam<int> {};
+class StopAndClose : public testing::TestWithParam<StopOrClose> {};
 
-TEST_P(AtEveryPass, StopWritesTheWholePageOnTheLastPassAndNothingBefore)
+TEST_P(StopAndClose, LeaveTheOldPageOrTheWholeNewOne)
 {
+    const StopOrClose& c = GetParam();
     RunWithOldPage r;
-    r.atPass(GetParam(), [&] { r.run.Command3_Click(); });
+    r.actAt(c, r.run);
 
-    r.go();
+    if (c.endsTheProgram()) {
+        EXPECT_THROW(r.go(), ProgramEnded);
+        EXPECT_EQ(r.scripted.programEnd.count, 1);
+    } else {
+        r.go();
+        EXPECT_EQ(r.scripted.programEnd.count, 0);
+        EXPECT_EQ(r.window.status, "Готово...");
+        EXPECT_EQ(r.scripted.beeper.count, 1);
+        EXPECT_TRUE(r.idle());
+    }
 
-    EXPECT_EQ(r.prompts().back(), "Конвертация прервана!");
-    EXPECT_EQ(r.scripted.eventPump.count, GetParam());
-    EXPECT_TRUE(GetParam() == FourPasses ? r.newPageWritten() : r.oldPageKept());
+    EXPECT_EQ(r.prompts().back(), c.lastPrompt());
+    EXPECT_EQ(r.scripted.eventPump.count, c.pumps());
+    EXPECT_TRUE(c.writesTheNewPage() ? r.newPageWritten() : r.oldPageKept());
     EXPECT_TRUE(r.nothingElse());
-    EXPECT_EQ(r.window.status, "Готово...");
-    EXPECT_EQ(r.scripted.beeper.count, 1);
-    EXPECT_TRUE(r.idle());
+    if (c.action == StopOrClose::CloseAnsweredNo) {
+        EXPECT_TRUE(r.closeCancelled) << "the window closed";
+    }
 }
 
-TEST_P(AtEveryPass, CloseAnsweredNoLetsTheRunFinish)
-{
-    RunWithOldPage r;
-    bool cancel = false;
-    r.atPass(GetParam(), [&] {
-        r.scripted.messageBox.answers.push_back(button_code::No);
-        r.run.Form_Unload(cancel);
-    });
+INSTANTIATE_TEST_SUITE_P(OfASmallSource, StopAndClose, testing::ValuesIn(stopAndCloseScenarios()),
+                         [](const auto& info) { return info.param.name; });
 
-    r.go();
-
-    EXPECT_TRUE(cancel) << "the window closed";
-    EXPECT_EQ(r.prompts().back(), "Конвертация не завершена!\r\nОстановить и выйти?");
-    EXPECT_EQ(r.scripted.eventPump.count, FourPasses);
-    EXPECT_TRUE(r.newPageWritten());
-    EXPECT_TRUE(r.nothingElse());
-    EXPECT_TRUE(r.idle());
-}
-
-TEST_P(AtEveryPass, CloseAnsweredYesEndsTheProgramWithThePageUntouched)
-{
-    RunWithOldPage r;
-    r.atPass(GetParam(), [&] {
-        bool cancel = false;
-        r.scripted.messageBox.answers.push_back(button_code::Yes);
-        r.run.Form_Unload(cancel);
-    });
-
-    EXPECT_THROW(r.go(), ProgramEnded);
-
-    EXPECT_EQ(r.scripted.programEnd.count, 1);
-    EXPECT_TRUE(r.oldPageKept());
-    EXPECT_TRUE(r.nothingElse());
-}
-
-using AtEveryPassDeathTest = AtEveryPass;
+using StopAndCloseDeathTest = StopAndClose;
 
 // The real End leaves the process on the spot. The death test forks, so the child runs in
 // this test's folder, and what the disk holds after it is gone is all that counts.
-TEST_P(AtEveryPassDeathTest, TheRealEndLeavesThePageUntouched)
+TEST_P(StopAndCloseDeathTest, TheRealEndLeavesThePageUntouched)
 {
     RunWithOldPage r;
     ImmediateProgramEnd realEnd;
     ConversionRun run(r.window, r.scripted.toolkit({.programEnd = &realEnd, .textFiles = &r.files}));
-    r.atPass(GetParam(), [&] {
-        bool cancel = false;
-        r.scripted.messageBox.answers.push_back(button_code::Yes);
-        run.Form_Unload(cancel);
-    });
+    r.actAt(GetParam(), run);
 
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(run.Command1_Click(), testing::ExitedWithCode(0), "");
@@ -96,10 +80,10 @@ TEST_P(AtEveryPassDeathTest, TheRealEndLeavesThePageUntouched)
     EXPECT_TRUE(r.nothingElse());
 }
 
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, AtEveryPass, testing::Range(1, FourPasses + 1));
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, AtEveryPassDeathTest, testing::Range(1, FourPasses + 1));
+INSTANTIATE_TEST_SUITE_P(OfASmallSource, StopAndCloseDeathTest, testing::ValuesIn(stopAndCloseScenarios(true)),
+                         [](const auto& info) { return info.param.name; });
 
-TEST(StopAndClose, AnsweringNoToTheOverwriteQuestionLeavesThePage)
+TEST(StopAndCloseWhileIdle, AnsweringNoToTheOverwriteQuestionLeavesThePage)
 {
     RunWithOldPage r;
     r.scripted.messageBox.answers = {button_code::No};

@@ -1,5 +1,6 @@
 // Through the real window and Qt's own event pump: Stop clicked, or the window closed, at
 // every pass of a run. The page on disk is the old one or the whole new one, never a part.
+// The scenarios are those of stop_and_close_test.cpp, which runs them on the run alone.
 #include "tests/reliability/old_page.h"
 #include "tests/reliability/shared_cases.h"
 #include "tests/reliability/window_run.h"
@@ -16,58 +17,55 @@ struct WindowWithOldPage : WindowRun, FolderWithOldPage {
     {
         scripted.messageBox.answers = {button_code::Yes};
     }
-    /// The close box: the window system asks the window to close.
-    void closeBox() { form->windowHandle()->close(); }
+
+    /// At the scenario's pass, clicks Stop or the close box (the window system asks the window to close).
+    void actAt(const StopOrClose& c)
+    {
+        pump.atPass(c.pass, [this, c] {
+            if (c.action == StopOrClose::Stop) {
+                WindowRun::click(form->Command3);
+            } else {
+                scripted.messageBox.answers.push_back(c.closeAnswer());
+                form->windowHandle()->close();
+            }
+        });
+    }
 };
 
-class WindowAtEveryPass : public testing::TestWithParam<int> {};
+// A scripted End would throw through Qt's event loop, so the scenarios that end the program
+// run only with the real End, below.
+class WindowStopAndClose : public testing::TestWithParam<StopOrClose> {};
 
-TEST_P(WindowAtEveryPass, StopClickedWritesTheWholePageOnTheLastPassAndNothingBefore)
+TEST_P(WindowStopAndClose, LeaveTheOldPageOrTheWholeNewOneAndTheWindowIdle)
 {
+    const StopOrClose& c = GetParam();
     WindowWithOldPage w;
-    w.pump.atPass(GetParam(), [&] { WindowRun::click(w.form->Command3); });
+    w.actAt(c);
 
     WindowRun::click(w.form->Command1);
 
-    EXPECT_EQ(w.prompts().back(), "Конвертация прервана!") << "the click on Stop was not taken";
-    EXPECT_EQ(w.pump.count, GetParam());
-    EXPECT_TRUE(GetParam() == FourPasses ? w.newPageWritten() : w.oldPageKept());
+    EXPECT_EQ(w.prompts().back(), c.lastPrompt()) << "the click was not taken";
+    EXPECT_EQ(w.pump.count, c.pumps());
+    EXPECT_TRUE(c.writesTheNewPage() ? w.newPageWritten() : w.oldPageKept());
     EXPECT_TRUE(w.nothingElse());
+    EXPECT_TRUE(w.form->isVisible()) << "the window closed";
     EXPECT_EQ(w.form->Label3->caption(), QString::fromUtf8("Готово..."));
     EXPECT_EQ(w.form->caption(), "Quire™");
     EXPECT_TRUE(w.idle());
 }
 
-TEST_P(WindowAtEveryPass, CloseBoxAnsweredNoKeepsTheWindowAndTheRunFinishes)
-{
-    WindowWithOldPage w;
-    w.pump.atPass(GetParam(), [&] {
-        w.scripted.messageBox.answers.push_back(button_code::No);
-        w.closeBox();
-    });
+INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowStopAndClose, testing::ValuesIn(stopAndCloseScenarios(false)),
+                         [](const auto& info) { return info.param.name; });
 
-    WindowRun::click(w.form->Command1);
-
-    EXPECT_EQ(w.prompts().back(), "Конвертация не завершена!\r\nОстановить и выйти?");
-    EXPECT_TRUE(w.form->isVisible()) << "the window closed";
-    EXPECT_EQ(w.pump.count, FourPasses);
-    EXPECT_TRUE(w.newPageWritten());
-    EXPECT_TRUE(w.nothingElse());
-    EXPECT_TRUE(w.idle());
-}
-
-using WindowAtEveryPassDeathTest = WindowAtEveryPass;
+using WindowStopAndCloseDeathTest = WindowStopAndClose;
 
 // The real End: the forked child runs in this test's folder and ends inside the close box's
 // handler; the disk must hold the old page and nothing else once it is gone.
-TEST_P(WindowAtEveryPassDeathTest, CloseBoxAnsweredYesEndsTheProgramWithThePageUntouched)
+TEST_P(WindowStopAndCloseDeathTest, TheRealEndLeavesThePageUntouched)
 {
     ImmediateProgramEnd realEnd;
     WindowWithOldPage w(&realEnd);
-    w.pump.atPass(GetParam(), [&] {
-        w.scripted.messageBox.answers.push_back(button_code::Yes);
-        w.closeBox();
-    });
+    w.actAt(GetParam());
 
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(WindowRun::click(w.form->Command1), testing::ExitedWithCode(0), "");
@@ -76,8 +74,8 @@ TEST_P(WindowAtEveryPassDeathTest, CloseBoxAnsweredYesEndsTheProgramWithThePageU
     EXPECT_TRUE(w.nothingElse());
 }
 
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowAtEveryPass, testing::Range(1, FourPasses + 1));
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowAtEveryPassDeathTest, testing::Range(1, FourPasses + 1));
+INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowStopAndCloseDeathTest, testing::ValuesIn(stopAndCloseScenarios(true)),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(WindowWhileIdle, TheCloseBoxClosesWithoutAQuestion)
 {
