@@ -35,4 +35,13 @@ testing::AssertionResult FolderWithOldPage::nothingElse() const
     return testing::AssertionFailure() << "the folder holds " << testing::PrintToString(names);
 }
 
+void FolderWithOldPage::expectTheRealEndToLeaveThePage(const std::function<void()>& pressGo) const
+{
+    // The child runs in this test's folder, and what the disk holds after it is gone is all that counts.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(pressGo(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(oldPageKept());
+    EXPECT_TRUE(nothingElse());
+}
+
 }  // namespace quire::reliability

@@ -3,6 +3,7 @@
 // run that was stopped or closed may leave there: the old page, or the whole new one.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace quire::reliability {
@@ -18,6 +19,9 @@ public:
     testing::AssertionResult newPageWritten() const;
     /// Success when the folder holds the source and the page alone: no temporary file.
     testing::AssertionResult nothingElse() const;
+    /// Presses GO in a forked child that the real End must end with exit code 0, then expects
+    /// yesterday's page and nothing else on the disk.
+    void expectTheRealEndToLeaveThePage(const std::function<void()>& pressGo) const;
 
 private:
     std::string folder_;

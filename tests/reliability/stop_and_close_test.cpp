@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(OfASmallSource, StopAndClose, testing::ValuesIn(stopAnd
 
 using StopAndCloseDeathTest = StopAndClose;
 
-// The real End leaves the process on the spot. The death test forks, so the child runs in
-// this test's folder, and what the disk holds after it is gone is all that counts.
+// The real End leaves the process on the spot, inside the pass.
 TEST_P(StopAndCloseDeathTest, TheRealEndLeavesThePageUntouched)
 {
     RunWithOldPage r;
@@ -73,11 +72,7 @@ TEST_P(StopAndCloseDeathTest, TheRealEndLeavesThePageUntouched)
     ConversionRun run(r.window, r.scripted.toolkit({.programEnd = &realEnd, .textFiles = &r.files}));
     r.actAt(GetParam(), run);
 
-    GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(run.Command1_Click(), testing::ExitedWithCode(0), "");
-
-    EXPECT_TRUE(r.oldPageKept());
-    EXPECT_TRUE(r.nothingElse());
+    r.expectTheRealEndToLeaveThePage([&] { run.Command1_Click(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(OfASmallSource, StopAndCloseDeathTest, testing::ValuesIn(stopAndCloseScenarios(true)),

@@ -59,19 +59,14 @@ INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowStopAndClose, testing::ValuesIn(s
 
 using WindowStopAndCloseDeathTest = WindowStopAndClose;
 
-// The real End: the forked child runs in this test's folder and ends inside the close box's
-// handler; the disk must hold the old page and nothing else once it is gone.
+// The real End leaves the process on the spot, inside the close box's handler.
 TEST_P(WindowStopAndCloseDeathTest, TheRealEndLeavesThePageUntouched)
 {
     ImmediateProgramEnd realEnd;
     WindowWithOldPage w(&realEnd);
     w.actAt(GetParam());
 
-    GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(WindowRun::click(w.form->Command1), testing::ExitedWithCode(0), "");
-
-    EXPECT_TRUE(w.oldPageKept());
-    EXPECT_TRUE(w.nothingElse());
+    w.expectTheRealEndToLeaveThePage([&] { WindowRun::click(w.form->Command1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowStopAndCloseDeathTest, testing::ValuesIn(stopAndCloseScenarios(true)),
