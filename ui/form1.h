@@ -1,8 +1,8 @@
 #pragma once
-// Form1, the program's one window: every control of the design in its place, the start-up
-// handler, the busy-state locking, and the wiring of each control to its handler. GO, Stop
-// and the close guard belong to the conversion run; the field tools' handlers live in the
-// form1_*.cpp files beside this one.
+// Form1, the program's one window: its controls, loaded, placed, wired and locked for a run
+// from the design table (form1_design.cpp), and the start-up handler. GO, Stop and the close
+// guard belong to the conversion run; the field tools' handlers live in the form1_*.cpp
+// files beside this one.
 #include "core/colour_pick.h"
 #include "core/conversion_run.h"
 #include "core/run_window.h"
