@@ -7,6 +7,7 @@
 #include "tests/support/scripted/scripted_toolkit.h"
 #include "tests/support/scripted_run_window.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace quire::bench {
@@ -31,12 +32,14 @@ std::string contentOf(const std::string& path)
 
 }  // namespace
 
-double timeCoreBuild(const std::string& source)
+CoreFigures timeCoreBuild(const std::string& source, const std::string& page)
 {
     ScriptedToolkit services;
-    test_support::MemoryTextFiles files(contentOf(source));
+    PosixTextFiles pageFiles;
+    test_support::MemoryTextFiles files(contentOf(source), page.empty() ? nullptr : &pageFiles);
     const Toolkit toolkit = services.toolkit({.textFiles = &files});
     QuietRunWindow window;
+    window.output = page;
     ConversionRun run(window, toolkit);
 
     const Stopwatch stopwatch;
@@ -44,7 +47,8 @@ double timeCoreBuild(const std::string& source)
     const double seconds = stopwatch.seconds();
     if (!services.messageBox.calls.empty()) throw std::runtime_error("core run failed: " + services.messageBox.calls[0].prompt);
     if (!window.idle || files.pageBytes == 0) throw std::runtime_error("core run did not finish");
-    return seconds;
+    if (!page.empty()) std::filesystem::remove(page);
+    return {seconds, files.pageBytes};
 }
 
 double timePlainCopy(const std::string& source, const std::string& copy)

@@ -53,21 +53,41 @@ std::string loadAverage()
     return one + " " + five + " " + fifteen + " on " + std::to_string(std::thread::hardware_concurrency()) + " cores";
 }
 
+std::vector<std::string> onScreen(const Options& options)
+{
+    return {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + options.display};
+}
+
 void measureOnce(const Options& options, const std::string& self, SourceFigures& f)
 {
     const std::string page = options.folder + "/page.html";
     const std::string source = f.source->path;
-    f.coreSeconds.add(timeCoreBuild(source));
+    const CoreFigures core = timeCoreBuild(source);
+    f.coreSeconds.add(core.seconds);
+    f.pageBytes = static_cast<double>(core.pageBytes);
     std::filesystem::remove(page);
+    f.coreWriteSeconds.add(timeCoreBuild(source, page).seconds);
     f.copySeconds.add(timePlainCopy(source, page));
     std::filesystem::remove(page);
 
-    f.offscreenSeconds.add(measureWindowRun(self, source, page, {"QT_QPA_PLATFORM=offscreen"}).runSeconds);
+    f.offscreenSeconds.add(measureWindowRun(self, {source}, page, {"QT_QPA_PLATFORM=offscreen"}).go.front().seconds);
     if (options.display.empty()) return;
-    const WindowRunFigures x = measureWindowRun(self, source, page, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + options.display});
-    f.screenSeconds.add(x.runSeconds);
+    const WindowRunFigures x = measureWindowRun(self, {source}, page, onScreen(options));
+    f.screenSeconds.add(x.go.front().seconds);
     f.shownSeconds.add(x.shownSeconds);
-    f.peakAboveIdle.add(x.peakAboveIdleBytes);
+    f.peakAboveIdle.add(x.go.front().peakAboveIdleBytes);
+}
+
+// The tenth first as the window's warm-up, then the tenth and the million in the warm window.
+void measureWarmWindow(const Options& options, const std::string& self, const BenchSources& sources,
+                       WarmWindowFigures& warm)
+{
+    if (options.display.empty()) return;
+    const std::string& tenth = sources.paragraphsTenth.path;
+    const WindowRunFigures x = measureWindowRun(self, {tenth, tenth, sources.paragraphs.path},
+                                                options.folder + "/page.html", onScreen(options));
+    warm.tenthSeconds.add(x.go[1].seconds);
+    warm.millionSeconds.add(x.go[2].seconds);
 }
 
 int benchmark(const Options& options)
@@ -83,9 +103,12 @@ int benchmark(const Options& options)
 
     std::cout << "Quire Press benchmark" << (options.smoke ? " (smoke)" : "") << ": medians of " << options.runs
               << " runs; load average before " << loadAverage() << "\n";
-    for (int run = 0; run < options.runs; ++run)
+    WarmWindowFigures warm;
+    for (int run = 0; run < options.runs; ++run) {
         for (SourceFigures& f : figures) measureOnce(options, self, f);
-    printTable(std::cout, figures);
+        measureWarmWindow(options, self, sources, warm);
+    }
+    printTable(std::cout, figures, warm);
     std::cout << "load average after " << loadAverage() << "\n";
 
     if (options.smoke) {
@@ -96,7 +119,7 @@ int benchmark(const Options& options)
         std::cout << "no X server: the budgets need the real-window runs (--display)\n";
         return 1;
     }
-    return printBudgets(std::cout, budgetsFor(sources, figures)) ? 0 : 1;
+    return printBudgets(std::cout, budgetsFor(sources, figures, warm)) ? 0 : 1;
 }
 
 }  // namespace
@@ -104,8 +127,8 @@ int benchmark(const Options& options)
 int main(int argc, char** argv)
 {
     try {
-        if (argc == 5 && std::string(argv[1]) == WindowRunFlag)
-            return windowRunMain(argc, argv, argv[2], argv[3], std::stoll(argv[4]));
+        if (argc >= 5 && std::string(argv[1]) == WindowRunFlag)
+            return windowRunMain(argc, argv, argv[2], std::stoll(argv[3]), {argv + 4, argv + argc});
         return benchmark(parse(argc, argv));
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

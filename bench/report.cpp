@@ -34,7 +34,8 @@ std::string megabytesPerSecond(double bytes, const Samples& seconds)
 
 }  // namespace
 
-std::vector<Budget> budgetsFor(const BenchSources& sources, const std::vector<SourceFigures>& figures)
+std::vector<Budget> budgetsFor(const BenchSources& sources, const std::vector<SourceFigures>& figures,
+                               const WarmWindowFigures& warm)
 {
     std::vector<Budget> budgets;
     for (const BenchSource* source : sources.all()) {
@@ -42,14 +43,16 @@ std::vector<Budget> budgetsFor(const BenchSources& sources, const std::vector<So
         budgets.push_back({"core build vs plain copy, " + source->name,
                            f.coreSeconds.median() / f.copySeconds.median(), 2.0, "x"});
     }
-    const Samples& million = figuresOf(sources.paragraphs, figures).screenSeconds;
-    const Samples& tenth = figuresOf(sources.paragraphsTenth, figures).screenSeconds;
-    budgets.push_back({"1M paragraphs, GO to done in X", million.median(), 3.0, "s"});
-    budgets.push_back({"10x input vs 10x time, in X", million.median() / (10 * tenth.median()), 1.3, "x"});
+    const SourceFigures& million = figuresOf(sources.paragraphs, figures);
+    budgets.push_back({"1M paragraphs in X vs core build + write",
+                       million.screenSeconds.median() / million.coreWriteSeconds.median(), 2.0, "x"});
+    budgets.push_back({"1M paragraphs, GO to done in X", million.screenSeconds.median(), 0.6, "s"});
+    budgets.push_back({"1M vs 10 x 100k paragraphs, one warm window",
+                       warm.millionSeconds.median() / (10 * warm.tenthSeconds.median()), 1.3, "x"});
     for (const BenchSource* source : sources.all()) {
         const SourceFigures& f = figuresOf(*source, figures);
-        budgets.push_back({"peak above idle vs source, " + source->name,
-                           f.peakAboveIdle.median() / static_cast<double>(source->bytes), 2.5, "x"});
+        budgets.push_back({"peak above idle vs source + page, " + source->name,
+                           f.peakAboveIdle.median() / (static_cast<double>(source->bytes) + f.pageBytes), 1.05, "x"});
     }
     double slowestShown = 0;
     for (const SourceFigures& f : figures) slowestShown = std::max(slowestShown, f.shownSeconds.median());
@@ -57,22 +60,25 @@ std::vector<Budget> budgetsFor(const BenchSources& sources, const std::vector<So
     return budgets;
 }
 
-void printTable(std::ostream& out, const std::vector<SourceFigures>& figures)
+void printTable(std::ostream& out, const std::vector<SourceFigures>& figures, const WarmWindowFigures& warm)
 {
     char line[256];
-    std::snprintf(line, sizeof line, "%-14s %8s %9s %10s %10s %10s %9s %8s %8s %9s\n", "source", "MB", "passes",
-                  "core MB/s", "copy MB/s", "offscr s", "X s", "shown s", "peak MB", "peak/src");
+    std::snprintf(line, sizeof line, "%-14s %7s %7s %8s %9s %9s %9s %9s %8s %8s %8s %9s\n", "source", "MB", "page MB",
+                  "passes", "core MB/s", "copy MB/s", "core+wr s", "offscr s", "X s", "shown s", "peak MB", "peak/all");
     out << line;
     for (const SourceFigures& f : figures) {
         const double bytes = static_cast<double>(f.source->bytes);
-        std::snprintf(line, sizeof line, "%-14s %8.2f %9lld %10s %10s %10s %9s %8s %8s %9s\n", f.source->name.c_str(),
-                      bytes / Megabyte, static_cast<long long>(f.source->passes),
-                      megabytesPerSecond(bytes, f.coreSeconds).c_str(), megabytesPerSecond(bytes, f.copySeconds).c_str(),
+        std::snprintf(line, sizeof line, "%-14s %7.2f %7.2f %8lld %9s %9s %9s %9s %8s %8s %8s %9s\n",
+                      f.source->name.c_str(), bytes / Megabyte, f.pageBytes / Megabyte,
+                      static_cast<long long>(f.source->passes), megabytesPerSecond(bytes, f.coreSeconds).c_str(),
+                      megabytesPerSecond(bytes, f.copySeconds).c_str(), cell(f.coreWriteSeconds, "%.3f").c_str(),
                       cell(f.offscreenSeconds, "%.3f").c_str(), cell(f.screenSeconds, "%.3f").c_str(),
                       cell(f.shownSeconds, "%.3f").c_str(), cell(f.peakAboveIdle, "%.1f", 1 / Megabyte).c_str(),
-                      cell(f.peakAboveIdle, "%.2f", 1 / bytes).c_str());
+                      cell(f.peakAboveIdle, "%.3f", 1 / (bytes + f.pageBytes)).c_str());
         out << line;
     }
+    out << "one warm window in X: paragraphs/10 " << cell(warm.tenthSeconds, "%.3f") << " s, paragraphs "
+        << cell(warm.millionSeconds, "%.3f") << " s\n";
 }
 
 bool printBudgets(std::ostream& out, const std::vector<Budget>& budgets)

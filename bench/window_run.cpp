@@ -50,57 +50,69 @@ void settle()
     loop.exec();
 }
 
-}  // namespace
-
-int windowRunMain(int argc, char** argv, const std::string& source, const std::string& page, std::int64_t startedNs)
+// One GO through the window, from the click to the end of the run.
+GoFigures go(Form1& window, const ScriptedMessageBox& messageBox, const std::string& source, const std::string& page)
 {
-    QApplication application(argc, argv);
-    QtToolkit real;
-    ScriptedMessageBox messageBox;
-    Form1 window(bundleOf(real, {.messageBox = &messageBox}));
+    std::filesystem::remove(page);
     window.Text2->setTextUtf8(source);
     window.Text3->setTextUtf8(page);
-    FirstPaint paint;
-    window.installEventFilter(&paint);
-    window.showCentred();
-    waitForFirstPaint(paint);
     settle();
 
     const std::uint64_t idle = resetPeakResident() ? residentBytes() : peakResidentBytes();
     const Stopwatch run;
     window.Command1->click();
-    const double runSeconds = run.seconds();
+    GoFigures figures;
+    figures.seconds = run.seconds();
     const std::uint64_t peak = peakResidentBytes();
+    figures.peakAboveIdleBytes = static_cast<double>(peak > idle ? peak - idle : 0);
 
-    if (!messageBox.calls.empty()) {
-        std::cerr << "the run asked or failed: " << messageBox.calls.front().prompt << '\n';
-        return 1;
+    if (!messageBox.calls.empty()) throw std::runtime_error("the run asked or failed: " + messageBox.calls.front().prompt);
+    if (window.caption() != run_text::IdleCaption || !std::filesystem::exists(page))
+        throw std::runtime_error("the run did not write " + page);
+    figures.pageBytes = static_cast<double>(std::filesystem::file_size(page));
+    std::filesystem::remove(page);
+    return figures;
+}
+
+}  // namespace
+
+int windowRunMain(int argc, char** argv, const std::string& page, std::int64_t startedNs,
+                  const std::vector<std::string>& sources)
+{
+    QApplication application(argc, argv);
+    QtToolkit real;
+    ScriptedMessageBox messageBox;
+    Form1 window(bundleOf(real, {.messageBox = &messageBox}));
+    FirstPaint paint;
+    window.installEventFilter(&paint);
+    window.showCentred();
+    waitForFirstPaint(paint);
+
+    std::printf("shown %.6f\n", static_cast<double>(paint.paintedAtNs - startedNs) * 1e-9);
+    for (const std::string& source : sources) {
+        const GoFigures f = go(window, messageBox, source, page);
+        std::printf("run %.6f\npeak-above-idle %.0f\npage %.0f\n", f.seconds, f.peakAboveIdleBytes, f.pageBytes);
     }
-    if (window.caption() != run_text::IdleCaption || !std::filesystem::exists(page)) {
-        std::cerr << "the run did not write " << page << '\n';
-        return 1;
-    }
-    std::printf("shown %.6f\nrun %.6f\npeak-above-idle %llu\n", static_cast<double>(paint.paintedAtNs - startedNs) * 1e-9,
-                runSeconds, static_cast<unsigned long long>(peak > idle ? peak - idle : 0));
     return 0;
 }
 
-WindowRunFigures measureWindowRun(const std::string& program, const std::string& source, const std::string& page,
-                                  const std::vector<std::string>& environment)
+WindowRunFigures measureWindowRun(const std::string& program, const std::vector<std::string>& sources,
+                                  const std::string& page, const std::vector<std::string>& environment)
 {
-    std::filesystem::remove(page);
-    const std::string out = runChild({program, WindowRunFlag, source, page, std::to_string(monotonicNanoseconds())},
-                                     environment);
-    std::filesystem::remove(page);
+    std::vector<std::string> arguments{program, WindowRunFlag, page, std::to_string(monotonicNanoseconds())};
+    arguments.insert(arguments.end(), sources.begin(), sources.end());
+    const std::string out = runChild(arguments, environment);
     WindowRunFigures figures;
     std::istringstream lines(out);
     std::string key;
     double value = 0;
     while (lines >> key >> value) {
         if (key == "shown") figures.shownSeconds = value;
-        else if (key == "run") figures.runSeconds = value;
-        else if (key == "peak-above-idle") figures.peakAboveIdleBytes = value;
+        else if (key == "run") figures.go.push_back({value, 0, 0});
+        else if (key == "peak-above-idle" && !figures.go.empty()) figures.go.back().peakAboveIdleBytes = value;
+        else if (key == "page" && !figures.go.empty()) figures.go.back().pageBytes = value;
     }
+    if (figures.go.size() != sources.size()) throw std::runtime_error("a window run gave no figures:\n" + out);
     return figures;
 }
 
