@@ -30,11 +30,6 @@ int QtMessageBox::show(const std::string& prompt, int style, const std::string& 
     }
 }
 
-void QtEventPump::pump()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 void QtBeeper::beep()
 {
     QApplication::beep();

@@ -1,8 +1,7 @@
 #pragma once
-// The small toolkit services on Qt: message box, event pump, beep, program folder, End
-// and the regional number conversions.
+// The small toolkit services on Qt: message box, beep, program folder, End and the regional
+// number conversions (the event pump has a file of its own, qt_event_pump.h).
 #include "platform/beeper.h"
-#include "platform/event_pump.h"
 #include "platform/message_box.h"
 #include "platform/number_services.h"
 #include "platform/program_end.h"
@@ -23,11 +22,6 @@ public:
 
 private:
     QWidget* owner_ = nullptr;
-};
-
-class QtEventPump : public EventPump {
-public:
-    void pump() override;
 };
 
 class QtBeeper : public Beeper {

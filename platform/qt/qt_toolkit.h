@@ -2,6 +2,7 @@
 // The real services of the running program, handed out as a Toolkit.
 #include "platform/posix/posix_text_files.h"
 #include "platform/qt/qt_colour_dialog.h"
+#include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_open_file_dialog.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_shell.h"

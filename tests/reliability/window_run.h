@@ -3,6 +3,7 @@
 // folder that stands for the program's folder. Only the message boxes are scripted (and End,
 // unless a test hands in the real one), so that no test opens a modal dialog.
 #include "platform/posix/posix_text_files.h"
+#include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_services.h"
 #include "tests/reliability/file_bytes.h"
 #include "tests/support/scripted/scripted_toolkit.h"

@@ -1,0 +1,30 @@
+#pragma once
+// The run's event pump on Qt. A run pumps before every paragraph, a million times for a
+// million short paragraphs, and a whole QCoreApplication::processEvents costs a poll() system
+// call and the dispatcher's bookkeeping, about 1.5 µs, even when nothing waits: more than the
+// paragraph itself. Qt 6 has no public way to ask whether input waits (the window system's
+// events are read by the platform plugin's own thread into its own queue, and the dispatchers
+// keep their wake-up flags private), but it keeps the posted events in user space. So every
+// pump delivers the posted events, exact and without a system call, and the whole pump, which
+// also takes the window system's input, the due timers and the sockets, runs whenever a
+// millisecond has passed since it last ran.
+#include "platform/event_pump.h"
+
+#include <chrono>
+
+namespace quire {
+
+class QtEventPump : public EventPump {
+public:
+    /// The longest the window system's input and the timers wait for their turn during a run.
+    static constexpr std::chrono::microseconds LookGap{1000};
+
+    /// Delivers the posted events; the window system's input and the due timers too once
+    /// LookGap has passed since they were last looked at.
+    void pump() override;
+
+private:
+    std::chrono::steady_clock::time_point nextLook_{};
+};
+
+}  // namespace quire
