@@ -20,9 +20,11 @@ WindowTitle::WindowTitle(QWidget& window) : window_(window)
 void WindowTitle::set(std::string_view text)
 {
     text_.assign(text);
+    // While the catch-up waits, it will show this text: a run's passes need not read the clock.
+    if (catchUp_.isActive()) return;
     if (!sinceShown_.isValid() || sinceShown_.elapsed() >= ShortestGapMs) {
         apply();
-    } else if (!catchUp_.isActive()) {
+    } else {
         catchUp_.start(ShortestGapMs);
     }
 }
