@@ -82,31 +82,47 @@ bool isValidUtf8WithNonAscii(std::string_view text)
     return nonAscii;
 }
 
-// Converts valid UTF-8; each character that windows-1251 lacks, and each invalid byte,
-// becomes a numeric character reference so that nothing is lost or silently replaced.
-std::string convert(std::string_view utf8)
+// Converts the valid UTF-8 from the offset on and writes it over the text from its start;
+// each character that windows-1251 lacks, and each invalid byte, becomes a numeric character
+// reference so that nothing is lost or silently replaced. A windows-1251 byte never takes
+// more room than the sequence it stands for, so the output stays behind the input and a
+// source is never held twice; only a reference can outgrow its character, and from the
+// first one that would overtake the input, the rest goes beside the text.
+std::string convertInPlace(std::string text, std::size_t offset)
 {
     Utf8ToCp1251 converter;
-    std::string out;
-    out.reserve(utf8.size());
+    char* const start = text.data();
+    char* in = start + offset;
+    std::size_t inLeft = text.size() - offset;
+    std::size_t written = 0;
+    std::string overtaken;
+    const auto put = [&](const char* bytes, std::size_t count) {
+        if (overtaken.empty() && written + count <= static_cast<std::size_t>(in - start)) {
+            std::memcpy(start + written, bytes, count);
+            written += count;
+        } else {
+            overtaken.append(bytes, count);
+        }
+    };
     char buffer[16384];
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
     while (inLeft > 0) {
         char* outPtr = buffer;
         std::size_t outLeft = sizeof buffer;
         const std::size_t result = iconv(converter.handle(), &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        put(buffer, static_cast<std::size_t>(outPtr - buffer));
         if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
         auto p = reinterpret_cast<const unsigned char*>(in);
         const std::size_t length = sequenceLength(p, p + inLeft);
         const std::uint32_t code = length == 0 ? 0xFFFD : codePoint(p, length);
-        out += "&#" + std::to_string(code) + ';';
         const std::size_t skip = length == 0 ? 1 : length;
         in += skip;
         inLeft -= skip;
+        const std::string reference = "&#" + std::to_string(code) + ';';
+        put(reference.data(), reference.size());
     }
-    return out;
+    text.resize(written);
+    text += overtaken;
+    return text;
 }
 
 }  // namespace
@@ -116,7 +132,7 @@ std::string toAnsi(std::string_view utf8)
     bool ascii = true;
     for (unsigned char c : utf8) ascii = ascii && c < 0x80;
     if (ascii) return std::string(utf8);
-    return convert(utf8);
+    return convertInPlace(std::string(utf8), 0);
 }
 
 std::string sourceToAnsi(std::string bytes)
@@ -124,7 +140,8 @@ std::string sourceToAnsi(std::string bytes)
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     const bool marked = std::string_view(bytes).substr(0, 3) == ByteOrderMark;
     const std::string_view body = marked ? std::string_view(bytes).substr(3) : std::string_view(bytes);
-    if (marked || isValidUtf8WithNonAscii(body)) return convert(body);
+    if (marked || isValidUtf8WithNonAscii(body))
+        return convertInPlace(std::move(bytes), marked ? ByteOrderMark.size() : 0);
     return bytes;
 }
 

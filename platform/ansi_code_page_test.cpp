@@ -52,6 +52,8 @@ const CodePageCase SourceCases[] = {
     {"ByteOrderMarkBeforeAscii", "\xEF\xBB\xBFOne.", "One."},
     {"ByteOrderMarkAlone", "\xEF\xBB\xBF", ""},
     {"Utf8OutsideTheCodePage", "Ёж ő 😀", "\xA8\xE6 &#337; &#128512;"},
+    {"ReferenceWithRoomBehindTheInput", "Мороз ő день", "\xCC\xEE\xF0\xEE\xE7 &#337; \xE4\xE5\xED\xFC"},
+    {"ReferencesOutgrowingTheSource", "😀ő😀Ж and more", "&#128512;&#337;&#128512;\xC6 and more"},
     {"Windows1251PassesUntouched", "\xCC\xEE\xF0\xEE\xE7 \xE8 \xF1\xEE\xEB\xED\xF6\xE5",
      "\xCC\xEE\xF0\xEE\xE7 \xE8 \xF1\xEE\xEB\xED\xF6\xE5"},
     {"ValidUtf8AfterInvalidBytesStaysUntouched", "\xCC\xEE Мороз", "\xCC\xEE Мороз"},
@@ -67,6 +69,19 @@ INSTANTIATE_TEST_SUITE_P(Sources, SourceToAnsiTest, ::testing::ValuesIn(SourceCa
 
 // A windows-1251 source holds bytes 0x80 to 0xFF that, read as UTF-8, are broken sequences;
 // not one of them may change on the way into the page.
+// A book is decoded where it was read: holding it twice would double the run's memory.
+TEST(SourceToAnsiBytesTest, ADecodedSourceKeepsItsBuffer)
+{
+    for (const std::string& utf8 : {std::string("Мороз и солнце; день чудесный! ő"),
+                                    std::string("\xEF\xBB\xBFЕщё ты дремлешь, друг прелестный")}) {
+        std::string source = utf8;
+        const char* buffer = source.data();
+        const std::string ansi = sourceToAnsi(std::move(source));
+        EXPECT_EQ(ansi.data(), buffer) << utf8;
+        EXPECT_LT(ansi.size(), utf8.size());
+    }
+}
+
 TEST(SourceToAnsiBytesTest, EveryHighByteOfAWindows1251SourcePassesUntouched)
 {
     std::string all;
