@@ -25,20 +25,29 @@ constexpr std::array LatinWords = {
     "quod", "erat", "demonstrandum", "sir", "yes", "merci", "adieu",
 };
 
+/// How the Russian words are written: in the page's code page, or as a UTF-8 file has them.
+enum class Encoding { Windows1251, Utf8 };
+
 class ProseWriter {
 public:
-    explicit ProseWriter(std::uint64_t seed) : random_(seed)
+    explicit ProseWriter(std::uint64_t seed, Encoding encoding = Encoding::Windows1251)
+        : random_(seed), utf8_(encoding == Encoding::Utf8)
     {
-        for (const char* word : RussianWords) russian_.push_back(toAnsi(word));
+        for (const char* word : RussianWords) russian_.push_back(utf8_ ? std::string(word) : toAnsi(word));
     }
 
-    /// Appends words and spaces until text has grown by length bytes, the last word cut to fit.
+    /// Appends words and spaces until text has grown by length bytes, the last word cut to fit
+    /// (in UTF-8 between two characters, a space filling what is left).
     void appendWords(std::string& text, std::size_t length)
     {
         const std::size_t end = text.size() + length;
         while (text.size() < end) {
             if (text.size() + 1 < end && !text.empty() && text.back() != ' ' && text.back() != '\n') text += ' ';
-            text.append(nextWord().substr(0, end - text.size()));
+            const std::string_view word = nextWord();
+            std::size_t cut = std::min(word.size(), end - text.size());
+            while (utf8_ && cut > 0 && cut < word.size() && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+            if (cut == 0) text += ' ';
+            else text.append(word.substr(0, cut));
         }
     }
 
@@ -57,6 +66,7 @@ private:
     }
 
     std::mt19937_64 random_;
+    bool utf8_;
     std::vector<std::string> russian_;
 };
 
@@ -107,9 +117,10 @@ struct ProseShape {
     std::size_t meanBytes;  ///< of a paragraph with its CR LF
 };
 
-BenchSource writeProse(const std::string& name, const std::string& path, ProseShape shape, std::uint64_t seed)
+BenchSource writeProse(const std::string& name, const std::string& path, ProseShape shape, std::uint64_t seed,
+                       Encoding encoding = Encoding::Windows1251)
 {
-    ProseWriter writer(seed);
+    ProseWriter writer(seed, encoding);
     SourceFile file(path);
     for (std::int64_t i = 0; i < shape.paragraphs; ++i) {
         writer.appendWords(file.buffer(), writer.lengthAround(shape.meanBytes) - CrLf.size());
@@ -145,7 +156,7 @@ BenchSource writeEmptyLines(const std::string& path, std::int64_t lines)
 
 std::vector<const BenchSource*> BenchSources::all() const
 {
-    return {&novel, &paragraphsTenth, &paragraphs, &singleLine, &emptyLines};
+    return {&novel, &novelUtf8, &paragraphsTenth, &paragraphs, &singleLine, &emptyLines};
 }
 
 BenchSources writeBenchSources(const std::string& folder, SourceScale scale)
@@ -154,6 +165,7 @@ BenchSources writeBenchSources(const std::string& folder, SourceScale scale)
     const std::int64_t million = full ? 1'000'000 : 5'000;
     BenchSources sources;
     sources.novel = writeProse("novel", folder + "/novel.txt", {full ? 20'000 : 1'000, 470}, 1);
+    sources.novelUtf8 = writeProse("novel UTF-8", folder + "/novel-utf8.txt", {full ? 20'000 : 1'000, 470}, 1, Encoding::Utf8);
     sources.paragraphsTenth = writeProse("paragraphs/10", folder + "/paragraphs-tenth.txt", {million / 10, 80}, 2);
     sources.paragraphs = writeProse("paragraphs", folder + "/paragraphs.txt", {million, 80}, 2);
     sources.singleLine = writeSingleLine(folder + "/single-line.txt", full ? 100'000'000 : 1'000'000);

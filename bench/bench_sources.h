@@ -20,6 +20,7 @@ enum class SourceScale { Full, Smoke };
 /// The named sources of the benchmark, in table order, each written into folder.
 struct BenchSources {
     BenchSource novel;          ///< windows-1251 prose, Russian and Latin words
+    BenchSource novelUtf8;      ///< the same words in UTF-8, which the run decodes
     BenchSource paragraphsTenth;  ///< a tenth of paragraphs, for the linearity budget
     BenchSource paragraphs;     ///< a million short paragraphs
     BenchSource singleLine;     ///< one line with no CR LF at all

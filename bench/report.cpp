@@ -84,11 +84,11 @@ void printTable(std::ostream& out, const std::vector<SourceFigures>& figures, co
 bool printBudgets(std::ostream& out, const std::vector<Budget>& budgets)
 {
     char line[256];
-    std::snprintf(line, sizeof line, "%-44s %10s %8s %7s %s\n", "budget", "measured", "limit", "ratio", "result");
+    std::snprintf(line, sizeof line, "%-50s %10s %8s %7s %s\n", "budget", "measured", "limit", "ratio", "result");
     out << line;
     bool all = true;
     for (const Budget& b : budgets) {
-        std::snprintf(line, sizeof line, "%-44s %9.3f%s %7.2f%s %7.2f %s\n", b.name.c_str(), b.measured, b.unit.c_str(),
+        std::snprintf(line, sizeof line, "%-50s %9.3f%s %7.2f%s %7.2f %s\n", b.name.c_str(), b.measured, b.unit.c_str(),
                       b.limit, b.unit.c_str(), b.measured / b.limit, b.passes() ? "PASS" : "FAIL");
         out << line;
         all = all && b.passes();
