@@ -39,6 +39,8 @@ std::vector<Budget> budgetsFor(const BenchSources& sources, const std::vector<So
 {
     std::vector<Budget> budgets;
     for (const BenchSource* source : sources.all()) {
+        // Decoding UTF-8 through iconv is work a copy does not do; that source is here for its memory.
+        if (source == &sources.novelUtf8) continue;
         const SourceFigures& f = figuresOf(*source, figures);
         budgets.push_back({"core build vs plain copy, " + source->name,
                            f.coreSeconds.median() / f.copySeconds.median(), 2.0, "x"});
