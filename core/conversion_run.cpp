@@ -13,7 +13,7 @@ constexpr int FileNumber = 1;
 
 }  // namespace
 
-ConversionRun::ConversionRun(RunWindow& window, const Toolkit& toolkit) : window_(window), toolkit_(toolkit) {}
+ConversionRun::ConversionRun(RunWindow& window, const RunServices& services) : window_(window), toolkit_(services) {}
 
 void ConversionRun::Command1_Click()
 {

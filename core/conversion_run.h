@@ -1,10 +1,11 @@
 #pragma once
 // The conversion run: GO turns the source file into the page, Stop and the close guard
-// break into it. It drives the window only through RunWindow and the toolkit services.
+// break into it. It drives its window only through RunWindow and the toolkit services, so
+// the main window and the terminal are both front ends of this one run.
 #include "core/page_format.h"
+#include "core/run_services.h"
 #include "core/run_window.h"
 #include "platform/runtime_error.h"
-#include "platform/toolkit.h"
 
 #include <string>
 
@@ -21,7 +22,7 @@ inline constexpr const char* CloseQuestion = "Конвертация не зав
 
 class ConversionRun {
 public:
-    ConversionRun(RunWindow& window, const Toolkit& toolkit);
+    ConversionRun(RunWindow& window, const RunServices& services);
 
     /// GO: reads the source, asks before replacing a page, builds and writes the page.
     void Command1_Click();
@@ -42,7 +43,7 @@ private:
     PageFields pageFields() const;
 
     RunWindow& window_;
-    Toolkit toolkit_;  ///< a bundle of references, kept by value: callers hand over a temporary
+    RunServices toolkit_;  ///< a bundle of references, kept by value: callers hand over a temporary
 };
 
 }  // namespace quire

@@ -9,8 +9,6 @@
 #include <QLocale>
 #include <QMessageBox>
 
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace quire {
@@ -48,12 +46,6 @@ bool QtProgramFolder::writable() const
 std::string QtProgramFolder::documents() const
 {
     return documentsFolder();
-}
-
-void ImmediateProgramEnd::end()
-{
-    std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
 }
 
 QtNumberServices::QtNumberServices(QLocale locale) : locale_(std::move(locale))

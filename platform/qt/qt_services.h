@@ -1,7 +1,8 @@
 #pragma once
-// The small toolkit services on Qt: message box, beep, program folder, End and the regional
-// number conversions (the event pump has a file of its own, qt_event_pump.h).
+// The small toolkit services on Qt: message box, beep, program folder and the regional number
+// conversions (the event pump has a file of its own, qt_event_pump.h; End is the plain one).
 #include "platform/beeper.h"
+#include "platform/immediate_program_end.h"
 #include "platform/message_box.h"
 #include "platform/number_services.h"
 #include "platform/program_end.h"
@@ -35,12 +36,6 @@ public:
     std::string path() const override;
     bool writable() const override;
     std::string documents() const override;
-};
-
-/// Leaves the process at once: nothing after the call runs, no page is written.
-class ImmediateProgramEnd : public ProgramEnd {
-public:
-    [[noreturn]] void end() override;
 };
 
 /// Numbers in a locale's format, the user's regional settings unless told otherwise.

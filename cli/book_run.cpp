@@ -1,0 +1,76 @@
+#include "cli/book_run.h"
+
+#include "cli/interrupt.h"
+#include "cli/standard_stream_files.h"
+#include "cli/terminal_message_box.h"
+#include "cli/terminal_run_window.h"
+#include "core/conversion_run.h"
+#include "platform/counted_text.h"
+#include "platform/immediate_program_end.h"
+#include "platform/posix/posix_text_files.h"
+
+#include <functional>
+
+namespace quire::cli {
+namespace {
+
+// Browse's page path: the source path without its last four characters, and ".html".
+constexpr std::size_t DroppedCharacters = 4;
+
+/// The pump of a run on a terminal: there are no window events, only the interrupt, which
+/// it hands to the run as a press of Stop, once.
+class InterruptPump : public EventPump {
+public:
+    explicit InterruptPump(std::function<void()> pressStop) : pressStop_(std::move(pressStop)) {}
+    void pump() override
+    {
+        if (pressed_ || !interrupted()) return;
+        pressed_ = true;
+        pressStop_();
+    }
+    bool pressed() const { return pressed_; }
+
+private:
+    std::function<void()> pressStop_;
+    bool pressed_ = false;
+};
+
+/// A terminal does not beep at the end of every book of a batch.
+class SilentBeeper : public Beeper {
+public:
+    void beep() override {}
+};
+
+}  // namespace
+
+std::string pagePathFor(const ConvertOptions& options, const std::string& source)
+{
+    if (options.page) return *options.page;
+    if (source == StandardStream) return StandardStream;
+    return std::string(withoutLastCharacters(source, DroppedCharacters)) + ".html";
+}
+
+BookOutcome convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+                        BatchProgress::Slot& progress)
+{
+    PosixTextFiles posixFiles;
+    StandardStreamFiles files(posixFiles);
+    TerminalMessageBox messageBox(terminal, source, options.force);
+    TerminalRunWindow window(options, source, pagePathFor(options, source), progress);
+    SilentBeeper beeper;
+    ImmediateProgramEnd end;
+    ConversionRun* running = nullptr;
+    InterruptPump pump([&running] { running->Command3_Click(); });
+    ConversionRun run(window, RunServices(messageBox, pump, beeper, end, files));
+    running = &run;
+
+    run.Command1_Click();
+
+    if (messageBox.declinedReplace()) return BookOutcome::Skipped;
+    // A press of Stop leaves its own notice; any other notice is a failure.
+    if (messageBox.notices() > (pump.pressed() ? 1 : 0)) return BookOutcome::Failed;
+    if (pump.pressed() && !files.pageOpened()) return BookOutcome::Interrupted;
+    return BookOutcome::Written;
+}
+
+}  // namespace quire::cli

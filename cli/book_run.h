@@ -1,0 +1,22 @@
+#pragma once
+// One book through the one conversion run, as GO would do it in the window, on the
+// terminal's services. Every book gets services of its own, so that books on other threads
+// share nothing with it but standard error.
+#include "cli/batch_progress.h"
+#include "cli/convert_options.h"
+#include "cli/terminal.h"
+
+#include <string>
+
+namespace quire::cli {
+
+enum class BookOutcome { Written, Skipped, Failed, Interrupted };
+
+/// Where the source's page goes: --page, standard output for standard input, or beside it as Browse names it.
+std::string pagePathFor(const ConvertOptions& options, const std::string& source);
+
+/// Converts the source into its page; what went wrong is on the terminal by then.
+BookOutcome convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+                        BatchProgress::Slot& progress);
+
+}  // namespace quire::cli

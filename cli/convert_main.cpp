@@ -1,0 +1,79 @@
+#include "cli/convert_main.h"
+
+#include "cli/batch.h"
+#include "cli/batch_progress.h"
+#include "cli/convert_options.h"
+#include "cli/interrupt.h"
+#include "cli/progress_bar.h"
+#include "cli/terminal.h"
+#include "cli/terminal_texts.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quire::cli {
+namespace {
+
+std::vector<std::string> argumentsOf(int argc, char** argv)
+{
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+void print(int fd, const std::string& text)
+{
+    Terminal(fd).writeLine(text);
+}
+
+int exitStatusFor(const BatchCounts& counts)
+{
+    if (counts.interrupted) return exit_status::Interrupted;
+    return counts.skipped + counts.failed > 0 ? exit_status::SomeNotWritten : exit_status::AllWritten;
+}
+
+int convert(const ConvertOptions& options, Language language)
+{
+    const auto start = std::chrono::steady_clock::now();
+    catchInterrupts();
+    const int threads = threadsFor(options);
+    BatchProgress progress(options.sources, threads);
+    Terminal terminal(STDERR_FILENO);
+    BatchCounts counts;
+    {
+        std::optional<ProgressBar> bar;
+        if (terminal.isTerminal() && !options.quiet) bar.emplace(terminal, progress, language);
+        counts = convertBatch(options, terminal, progress, threads);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!options.quiet) terminal.writeLine(summaryLine(language, counts, seconds));
+    return exitStatusFor(counts);
+}
+
+}  // namespace
+
+bool asksForConversion(int argc, char** argv)
+{
+    return asksForConversion(argumentsOf(argc, argv));
+}
+
+int convertMain(int argc, char** argv)
+{
+    const Language language = languageOf([](const char* name) { return std::getenv(name); });
+    try {
+        const ParsedCommand command = parseConvertArguments(argumentsOf(argc, argv));
+        switch (command.kind) {
+        case CommandKind::Help: print(STDOUT_FILENO, helpText(language)); return exit_status::AllWritten;
+        case CommandKind::Version: print(STDOUT_FILENO, versionText()); return exit_status::AllWritten;
+        case CommandKind::Convert: return convert(command.options, language);
+        }
+    } catch (const UsageError& error) {
+        print(STDERR_FILENO, usageErrorText(language, error));
+    }
+    return exit_status::UsageError;
+}
+
+}  // namespace quire::cli

@@ -1,0 +1,36 @@
+#pragma once
+// One book's file services on a terminal: "-" as the source reads standard input and "-" as
+// the page writes standard output; every other path goes to the real file services, with
+// their atomic page write. It notes whether the run went on to write its page.
+#include "platform/text_files.h"
+
+#include <string>
+
+namespace quire::cli {
+
+class StandardStreamFiles : public TextFiles {
+public:
+    /// The streams, and the real files for every other path.
+    explicit StandardStreamFiles(TextFiles& files);
+
+    void openInput(int number, const std::string& path) override;
+    std::int64_t length(int number) override;
+    std::string read(int number, std::int64_t count) override;
+    void openOutput(int number, const std::string& path) override;
+    void writeLine(int number, std::string_view text) override;
+    void close(int number) override;
+    /// Standard output is never an existing page.
+    bool exists(const std::string& path) override;
+
+    /// True once the page was opened: the run was not stopped before its last paragraph.
+    bool pageOpened() const { return pageOpened_; }
+
+private:
+    TextFiles& files_;
+    int inputNumber_ = 0;   ///< the number standard input is open under; 0 when none
+    int outputNumber_ = 0;  ///< the number standard output is open under; 0 when none
+    std::string input_;     ///< all of standard input, read when it is opened
+    bool pageOpened_ = false;
+};
+
+}  // namespace quire::cli

@@ -1,0 +1,65 @@
+#include "cli/terminal.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace quire::cli {
+namespace {
+
+// Back to the line's start, and clear it to its end.
+constexpr std::string_view EraseLine = "\r\033[K";
+constexpr int DefaultWidth = 80;
+
+}  // namespace
+
+Terminal::Terminal(int fd) : fd_(fd), isTerminal_(::isatty(fd) == 1) {}
+
+int Terminal::width() const
+{
+    struct winsize size {};
+    if (::ioctl(fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return DefaultWidth;
+    return size.ws_col;
+}
+
+void Terminal::writeLine(std::string_view line)
+{
+    const std::lock_guard lock(mutex_);
+    eraseBar();
+    write(line);
+}
+
+void Terminal::drawBar(std::string_view bar)
+{
+    const std::lock_guard lock(mutex_);
+    write(EraseLine);
+    write(bar);
+    barShown_ = true;
+}
+
+void Terminal::clearBar()
+{
+    const std::lock_guard lock(mutex_);
+    eraseBar();
+}
+
+void Terminal::eraseBar()
+{
+    if (!barShown_) return;
+    write(EraseLine);
+    barShown_ = false;
+}
+
+// Standard error has nowhere to report its own failure: what cannot be written is dropped.
+void Terminal::write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+}  // namespace quire::cli

@@ -1,0 +1,46 @@
+#include "cli/terminal_message_box.h"
+
+#include <string_view>
+
+namespace quire::cli {
+namespace {
+
+constexpr std::string_view LineBreak = "\r\n";
+/// The No the terminal answers the overwrite question with, as the window's button says it.
+constexpr std::string_view No = "Нет";
+
+}  // namespace
+
+TerminalMessageBox::TerminalMessageBox(Terminal& terminal, std::string source, bool replacePages)
+    : terminal_(terminal), source_(std::move(source)), replacePages_(replacePages)
+{
+}
+
+int TerminalMessageBox::show(const std::string& prompt, int style, const std::string&)
+{
+    if (style == message_style::WarningYesNo) {
+        if (replacePages_) return button_code::Yes;
+        declined_ = true;
+        terminal_.writeLine(messageLine(source_, prompt + " " + std::string(No)));
+        return button_code::No;
+    }
+    ++notices_;
+    terminal_.writeLine(messageLine(source_, prompt));
+    return button_code::Ok;
+}
+
+std::string messageLine(const std::string& source, const std::string& prompt)
+{
+    std::string line = "quire-press: " + source + ":";
+    std::string_view rest = prompt;
+    while (true) {
+        const std::size_t end = rest.find(LineBreak);
+        const std::string_view part = rest.substr(0, end);
+        if (part != source) line.append(" ").append(part);
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + LineBreak.size());
+    }
+    return line + "\n";
+}
+
+}  // namespace quire::cli

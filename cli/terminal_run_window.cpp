@@ -1,0 +1,28 @@
+#include "cli/terminal_run_window.h"
+
+namespace quire::cli {
+
+TerminalRunWindow::TerminalRunWindow(const ConvertOptions& options, std::string source, std::string page,
+                                     BatchProgress::Slot& progress)
+    : options_(options), source_(std::move(source)), page_(std::move(page)), progress_(progress)
+{
+    // As the window starts: idle, and the background attribute built from its picture field.
+    state_.LinesLeft = 1;
+    state_.Stopped = true;
+    state_.BackgroundAttr = backgroundAttribute(options.picture);
+}
+
+void TerminalRunWindow::setStopEnabled(bool enabled)
+{
+    if (enabled) progress_.length.store(static_cast<std::int64_t>(state_.SourceText.size()), std::memory_order_relaxed);
+}
+
+void TerminalRunWindow::UnlockControls()
+{
+    state_.SourceText.clear();
+    state_.SourceText.shrink_to_fit();
+    state_.PageHtml.clear();
+    state_.PageHtml.shrink_to_fit();
+}
+
+}  // namespace quire::cli
