@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 namespace quire {
@@ -64,8 +65,11 @@ std::string temporaryBeside(const std::string& target)
     return folderOf(target) + "/" + std::string(Hidden) + std::string(name.substr(0, room)) + std::string(Unique);
 }
 
+// umask can only be read by setting it: two threads doing so at once could leave it at 0.
 mode_t currentUmask()
 {
+    static std::mutex reading;
+    const std::lock_guard lock(reading);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
