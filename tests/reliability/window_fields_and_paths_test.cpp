@@ -5,7 +5,6 @@
 #include "tests/reliability/shared_cases.h"
 #include "tests/reliability/window_run.h"
 
-#include <QLineEdit>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -16,28 +15,13 @@ namespace {
 /// A UTF-8 text as the window's controls hold it.
 QString utf8(const std::string& text) { return QString::fromStdString(text); }
 
-/// Writes the model's fields into the window's controls.
-void fillIn(Form1& form, const model::Fields& f)
-{
-    form.Text5->setText(utf8(f.title));
-    form.Text4->setText(utf8(f.author));
-    form.Combo1->lineEdit()->setText(utf8(f.face));
-    form.Text7->setText(utf8(f.authorSize));
-    form.Text8->setText(utf8(f.titleSize));
-    form.Text9->setText(utf8(f.bodySize));
-    form.Text6->setText(utf8(f.headingColour));
-    form.Text12->setText(utf8(f.textColour));
-    form.Text1->setText(utf8(f.indent));
-    form.Text11->setText(utf8(f.picture));
-}
-
 class WindowFieldTexts : public testing::TestWithParam<UnusualFields> {};
 
 TEST_P(WindowFieldTexts, ReachThePageAsTheFormatSays)
 {
     WindowRun w;
     writeFile(w.folder / "input.txt", FourPassSource);
-    fillIn(*w.form, GetParam().fields);
+    w.fillIn(GetParam().fields);
 
     WindowRun::click(w.form->Command1);
 

@@ -1,6 +1,7 @@
 #include "tests/reliability/window_run.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QTest>
 
@@ -42,6 +43,21 @@ WindowRun::WindowRun(ProgramEnd* end)
 {
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) ADD_FAILURE() << "the window never showed";
+}
+
+void WindowRun::fillIn(const model::Fields& f)
+{
+    const auto utf8 = [](const std::string& text) { return QString::fromStdString(text); };
+    form->Text5->setText(utf8(f.title));
+    form->Text4->setText(utf8(f.author));
+    form->Combo1->lineEdit()->setText(utf8(f.face));
+    form->Text7->setText(utf8(f.authorSize));
+    form->Text8->setText(utf8(f.titleSize));
+    form->Text9->setText(utf8(f.bodySize));
+    form->Text6->setText(utf8(f.headingColour));
+    form->Text12->setText(utf8(f.textColour));
+    form->Text1->setText(utf8(f.indent));
+    form->Text11->setText(utf8(f.picture));
 }
 
 void WindowRun::click(QPushButton* button)

@@ -6,6 +6,7 @@
 #include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_services.h"
 #include "tests/reliability/file_bytes.h"
+#include "tests/reliability/page_model.h"
 #include "tests/support/scripted/scripted_toolkit.h"
 #include "tests/support/temp_folder.h"
 #include "ui/form1.h"
@@ -38,6 +39,8 @@ struct WindowRun {
     /// A shown window on the scratch folder; End is the scripted one unless another is given.
     explicit WindowRun(ProgramEnd* end = nullptr);
 
+    /// Types the model's fields into the window's controls.
+    void fillIn(const model::Fields& fields);
     /// Clicks a button with the mouse, as the user would.
     static void click(QPushButton* button);
     /// The prompts of every message box shown so far.
