@@ -1,0 +1,152 @@
+// The command line read into options: each field option sets its field and nothing else,
+// both spellings of a value, what ends the options, and every usage error.
+#include "cli/convert_options.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quire::cli {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+struct OptionCase {
+    const char* name;
+    Arguments arguments;
+    std::function<void(ConvertOptions&)> expect;  ///< the design options changed as the arguments say
+};
+
+void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
+
+bool sameOptions(const ConvertOptions& a, const ConvertOptions& b)
+{
+    const FieldTexts &x = a.fields, &y = b.fields;
+    return x.title == y.title && x.author == y.author && x.face == y.face && x.authorSize == y.authorSize &&
+           x.titleSize == y.titleSize && x.bodySize == y.bodySize && x.headingColour == y.headingColour &&
+           x.textColour == y.textColour && x.indent == y.indent && a.picture == b.picture && a.page == b.page &&
+           a.force == b.force && a.quiet == b.quiet && a.jobs == b.jobs && a.sources == b.sources;
+}
+
+class ReadOptions : public testing::TestWithParam<OptionCase> {};
+
+TEST_P(ReadOptions, SetWhatTheySayAndLeaveTheRestAtTheDesignValues)
+{
+    const ParsedCommand command = parseConvertArguments(GetParam().arguments);
+    ConvertOptions expected = designOptions();
+    GetParam().expect(expected);
+    EXPECT_EQ(command.kind, CommandKind::Convert);
+    EXPECT_TRUE(sameOptions(command.options, expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConvertOptions, ReadOptions,
+    testing::Values(
+        OptionCase{"SourcesOnly", {"--convert", "a.txt", "b.txt"}, [](ConvertOptions& o) { o.sources = {"a.txt", "b.txt"}; }},
+        OptionCase{"ConvertAnywhere", {"a.txt", "--convert"}, [](ConvertOptions& o) { o.sources = {"a.txt"}; }},
+        OptionCase{"EveryFieldSeparate",
+                   {"--author", "A", "--title", "T", "--face", "F", "--author-size", "1", "--title-size", "2",
+                    "--body-size", "7", "--heading-colour", "#111111", "--text-colour", "#222222", "--indent", "__",
+                    "--background", "p.png", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.fields = {.title = "T", .author = "A", .face = "F", .authorSize = "1", .titleSize = "2",
+                                   .bodySize = "7", .headingColour = "#111111", .textColour = "#222222", .indent = "__"};
+                       o.picture = "p.png";
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"ValuesAfterEquals", {"--title=a=b", "--indent=", "--background=", "--body-size=", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.fields.title = "a=b";
+                       o.fields.indent = "";
+                       o.fields.bodySize = "";
+                       o.picture = "";
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"ACyrillicSizeIsOneCharacter", {"--author-size", "ж", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.fields.authorSize = "ж";
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"AValueMayLookLikeAnOption", {"--title", "--force", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.fields.title = "--force";
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"RunOptions", {"-j", "3", "--force", "-q", "--page", "p.html", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.jobs = 3;
+                       o.force = o.quiet = true;
+                       o.page = "p.html";
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"JobsJoinedAndLong", {"-j12", "--jobs=5", "--quiet", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.jobs = 5;
+                       o.quiet = true;
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"DashIsStandardInput", {"-", "--page", "-"},
+                   [](ConvertOptions& o) {
+                       o.page = "-";
+                       o.sources = {"-"};
+                   }},
+        OptionCase{"AfterDoubleDashEverythingIsASource", {"--", "--force", "-j", "x.txt"},
+                   [](ConvertOptions& o) { o.sources = {"--force", "-j", "x.txt"}; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UsageCase {
+    const char* name;
+    Arguments arguments;
+    UsageError::Kind kind;
+    const char* argument;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
+
+class RefuseArguments : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(RefuseArguments, WithTheKindAndTheArgumentAtFault)
+{
+    try {
+        parseConvertArguments(GetParam().arguments);
+        FAIL() << "no usage error";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(error.kind(), GetParam().kind);
+        EXPECT_EQ(error.argument(), GetParam().argument);
+    }
+}
+
+using Kind = UsageError::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    ConvertOptions, RefuseArguments,
+    testing::Values(UsageCase{"NoSource", {"--convert", "--force"}, Kind::NoSources, ""},
+                    UsageCase{"UnknownLongOption", {"--colour=red", "a"}, Kind::UnknownOption, "--colour"},
+                    UsageCase{"UnknownShortOption", {"-x", "a"}, Kind::UnknownOption, "-x"},
+                    UsageCase{"ValueMissingAtTheEnd", {"a", "--page"}, Kind::MissingValue, "--page"},
+                    UsageCase{"TwoCharacterSize", {"--title-size", "10", "a"}, Kind::BadSize, "--title-size"},
+                    UsageCase{"ZeroJobs", {"-j0", "a"}, Kind::BadJobs, "0"},
+                    UsageCase{"TooManyJobs", {"-j", "1025", "a"}, Kind::BadJobs, "1025"},
+                    UsageCase{"JobsWithTrailingText", {"--jobs=4x", "a"}, Kind::BadJobs, "4x"},
+                    UsageCase{"PageForTwo", {"--page", "p", "a", "b"}, Kind::PageForSeveral, "p"},
+                    UsageCase{"StandardInputTwice", {"-", "a", "-"}, Kind::StandardInputTwice, "-"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConvertOptions, HelpAndVersionNeedNoSource)
+{
+    EXPECT_EQ(parseConvertArguments({"--convert", "--help"}).kind, CommandKind::Help);
+    EXPECT_EQ(parseConvertArguments({"-h", "--bogus"}).kind, CommandKind::Help);
+    EXPECT_EQ(parseConvertArguments({"--convert", "--version"}).kind, CommandKind::Version);
+}
+
+TEST(ConvertOptions, OnlyAConvertBeforeTheEndOfOptionsAsksForTheTerminal)
+{
+    EXPECT_TRUE(asksForConversion(Arguments{"--convert", "a.txt"}));
+    EXPECT_TRUE(asksForConversion(Arguments{"-j", "2", "--convert"}));
+    EXPECT_FALSE(asksForConversion(Arguments{}));
+    EXPECT_FALSE(asksForConversion(Arguments{"book.txt"}));
+    EXPECT_FALSE(asksForConversion(Arguments{"--", "--convert"}));
+}
+
+}  // namespace
+}  // namespace quire::cli

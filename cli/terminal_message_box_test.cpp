@@ -1,0 +1,91 @@
+// The run's messages on a terminal: one line each in the window's words after the program's
+// name and the source, and the overwrite question answered by --force alone.
+#include "cli/terminal_message_box.h"
+
+#include "core/conversion_run.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+
+namespace quire::cli {
+namespace {
+
+struct LineCase {
+    const char* name;
+    std::string source, prompt, line;
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
+class MessageLines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(MessageLines, HoldTheWindowsWordsOnOneLine)
+{
+    EXPECT_EQ(messageLine(GetParam().source, GetParam().prompt), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalMessageBox, MessageLines,
+    testing::Values(LineCase{"MissingSourceNamedOnce", "книги/a.txt", "Файл не найден!\r\nкниги/a.txt",
+                             "quire-press: книги/a.txt: Файл не найден!\n"},
+                    LineCase{"OtherFailure", "a.txt", "Диск заполнен Error 61", "quire-press: a.txt: Диск заполнен Error 61\n"},
+                    LineCase{"LinesJoined", "-", "Файл p.html уже существует!\r\nЗаменить его? Нет",
+                             "quire-press: -: Файл p.html уже существует! Заменить его? Нет\n"},
+                    LineCase{"AnotherPathStays", "a.txt", "Файл не найден!\r\nb.txt",
+                             "quire-press: a.txt: Файл не найден! b.txt\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Standard error of the box, caught in a pipe.
+class CaughtTerminal {
+public:
+    ~CaughtTerminal()
+    {
+        ::close(pipe_.ends[0]);
+        if (pipe_.ends[1] >= 0) ::close(pipe_.ends[1]);
+    }
+    /// Everything written so far; nothing may be written after.
+    std::string written()
+    {
+        ::close(pipe_.ends[1]);
+        pipe_.ends[1] = -1;
+        std::string text;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(pipe_.ends[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(got));
+        return text;
+    }
+
+private:
+    struct Pipe {
+        Pipe() { EXPECT_EQ(::pipe(ends), 0); }
+        int ends[2] = {-1, -1};
+    } pipe_;
+
+public:
+    Terminal terminal{pipe_.ends[1]};
+};
+
+TEST(TerminalMessageBox, AnswersTheOverwriteQuestionNoAndSaysSoUnlessForced)
+{
+    CaughtTerminal caught;
+    TerminalMessageBox careful(caught.terminal, "a.txt", false);
+    TerminalMessageBox forced(caught.terminal, "b.txt", true);
+    const std::string question = "Файл a.html уже существует!\r\nЗаменить его?";
+
+    EXPECT_EQ(careful.show(question, message_style::WarningYesNo, run_text::Title), button_code::No);
+    EXPECT_EQ(forced.show(question, message_style::WarningYesNo, run_text::Title), button_code::Yes);
+    EXPECT_EQ(forced.show(run_text::Interrupted, message_style::WarningOk, run_text::Title), button_code::Ok);
+
+    EXPECT_TRUE(careful.declinedReplace());
+    EXPECT_EQ(careful.notices(), 0);
+    EXPECT_FALSE(forced.declinedReplace());
+    EXPECT_EQ(forced.notices(), 1);
+    EXPECT_EQ(caught.written(), "quire-press: a.txt: Файл a.html уже существует! Заменить его? Нет\n"
+                                "quire-press: b.txt: Конвертация прервана!\n");
+}
+
+}  // namespace
+}  // namespace quire::cli
