@@ -159,12 +159,17 @@ std::vector<const BenchSource*> BenchSources::all() const
     return {&novel, &novelUtf8, &paragraphsTenth, &paragraphs, &singleLine, &emptyLines};
 }
 
+BenchSource writeNovel(const std::string& folder, SourceScale scale)
+{
+    return writeProse("novel", folder + "/novel.txt", {scale == SourceScale::Full ? 20'000 : 1'000, 470}, 1);
+}
+
 BenchSources writeBenchSources(const std::string& folder, SourceScale scale)
 {
     const bool full = scale == SourceScale::Full;
     const std::int64_t million = full ? 1'000'000 : 5'000;
     BenchSources sources;
-    sources.novel = writeProse("novel", folder + "/novel.txt", {full ? 20'000 : 1'000, 470}, 1);
+    sources.novel = writeNovel(folder, scale);
     sources.novelUtf8 = writeProse("novel UTF-8", folder + "/novel-utf8.txt", {full ? 20'000 : 1'000, 470}, 1, Encoding::Utf8);
     sources.paragraphsTenth = writeProse("paragraphs/10", folder + "/paragraphs-tenth.txt", {million / 10, 80}, 2);
     sources.paragraphs = writeProse("paragraphs", folder + "/paragraphs.txt", {million, 80}, 2);

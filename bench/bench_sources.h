@@ -30,6 +30,8 @@ struct BenchSources {
     std::vector<const BenchSource*> all() const;
 };
 
+/// Writes the novel alone into folder (which must exist): 9.4 MB of windows-1251 prose when full.
+BenchSource writeNovel(const std::string& folder, SourceScale scale);
 /// Writes the benchmark's sources into folder (which must exist) and describes them.
 BenchSources writeBenchSources(const std::string& folder, SourceScale scale);
 

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Batch, LibraryRecipes,
                          testing::Values("find . -name '*.txt' -print0 | xargs -0 \"$QUIRE_PRESS\" --convert",
                                          // ":" is this machine: the same line spreads over others with more --sshlogin.
                                          "find . -name '*.txt' -print0 | parallel -0 --will-cite --sshlogin : "
-                                         "\"$QUIRE_PRESS\" --convert --quiet"),
+                                         "--trc {.}.html \"$QUIRE_PRESS\" --convert --quiet {}"),
                          [](const auto& info) { return info.index == 0 ? "XargsOnThisMachine" : "GnuParallel"; });
 
 }  // namespace

@@ -22,6 +22,7 @@ std::vector<TreeEntry> expectedTree()
         {"usr/share/applications/quire-press.desktop", TreeEntry::File, 0644, ""},
         {"usr/share/icons/hicolor/scalable/apps/quire-press.svg", TreeEntry::File, 0644, ""},
         {"usr/share/man/man1/quire-press.1.gz", TreeEntry::File, 0644, ""},
+        {"usr/share/bash-completion/completions/quire-press", TreeEntry::File, 0644, ""},
         {"usr/share/doc/quire-press/copyright", TreeEntry::File, 0644, ""},
         {"usr/share/doc/quire-press/changelog.gz", TreeEntry::File, 0644, ""},
     };

@@ -1,0 +1,179 @@
+// The benchmark of `quire-press --convert`: one novel from the process's start to its exit
+// against the core build alone, 64 novels at once on every processor against the one-book
+// rate and against Debian's txt2html, and the peak memory of that batch.
+#include "bench/bench_sources.h"
+#include "bench/core_measure.h"
+#include "bench/report.h"
+#include "bench/samples.h"
+#include "bench/timed_command.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace quire::bench;
+
+constexpr int Books = 64;
+constexpr double Megabyte = 1e6;
+
+struct Options {
+    std::string folder;
+    std::string program;
+    int runs = 5;
+    bool smoke = false;
+    int txt2htmlBooks = 8;  ///< books txt2html converts, one after another; its time is scaled to all
+};
+
+const char* const Usage =
+    "usage: quire-cli-bench --folder DIR --program QUIRE-PRESS [--runs N] [--smoke] [--txt2html-books K]\n"
+    "  writes a novel and 64 copies into DIR and times quire-press --convert on them, N times;\n"
+    "  txt2html converts K of the copies one after another (8 unless told; 64 for all of them).\n";
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (flag == "--folder" && hasValue) options.folder = argv[++i];
+        else if (flag == "--program" && hasValue) options.program = argv[++i];
+        else if (flag == "--runs" && hasValue) options.runs = std::stoi(argv[++i]);
+        else if (flag == "--txt2html-books" && hasValue) options.txt2htmlBooks = std::stoi(argv[++i]);
+        else if (flag == "--smoke") options.smoke = true;
+        else throw std::invalid_argument(Usage);
+    }
+    if (options.folder.empty() || options.program.empty() || options.runs < 1 || options.txt2htmlBooks < 1 ||
+        options.txt2htmlBooks > Books)
+        throw std::invalid_argument(Usage);
+    return options;
+}
+
+std::string pageOf(const std::string& source)
+{
+    return source.substr(0, source.size() - 4) + ".html";
+}
+
+/// The copies of the novel the batch converts, as hard links: the same bytes, 64 names.
+std::vector<std::string> copiesOf(const BenchSource& novel, const std::string& folder)
+{
+    std::vector<std::string> copies;
+    for (int book = 0; book < Books; ++book) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/copy-%02d.txt", book);
+        copies.push_back(folder + name);
+        std::filesystem::create_hard_link(novel.path, copies.back());
+    }
+    return copies;
+}
+
+void removePages(const std::vector<std::string>& sources)
+{
+    for (const std::string& source : sources) std::filesystem::remove(pageOf(source));
+}
+
+struct Figures {
+    Samples core;     ///< the core build alone, in memory
+    Samples oneBook;  ///< quire-press --convert of the novel, start to exit
+    Samples batch;    ///< the 64 copies with -j processors, start to exit
+    Samples batchPeakBytes;
+    double txt2htmlSeconds = 0;  ///< txt2html over all the copies, one after another (scaled)
+};
+
+double txt2htmlOver(const std::vector<std::string>& copies, int books, const std::string& folder)
+{
+    double seconds = 0;
+    for (int book = 0; book < books; ++book)
+        seconds += runTimed({"txt2html", "--infile", copies[static_cast<std::size_t>(book)], "--outfile",
+                             folder + "/txt2html.html"})
+                       .seconds;
+    return seconds * Books / books;
+}
+
+std::string loadAverage()
+{
+    std::FILE* file = std::fopen("/proc/loadavg", "r");
+    char text[64] = "?";
+    if (file != nullptr) {
+        if (std::fgets(text, sizeof text, file) == nullptr) text[0] = '\0';
+        std::fclose(file);
+    }
+    std::string load = text;
+    return load.substr(0, load.find(' ', load.find(' ', load.find(' ') + 1) + 1));
+}
+
+int benchmark(const Options& options)
+{
+    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    const BenchSource novel = writeNovel(options.folder, options.smoke ? SourceScale::Smoke : SourceScale::Full);
+    const std::vector<std::string> copies = copiesOf(novel, options.folder);
+    std::vector<std::string> batchCommand{options.program, "--convert", "--quiet", "-j", std::to_string(processors)};
+    batchCommand.insert(batchCommand.end(), copies.begin(), copies.end());
+
+    std::cout << "quire-press --convert benchmark" << (options.smoke ? " (smoke)" : "") << ": medians of "
+              << options.runs << " runs in " << options.folder << "; " << processors << " processors, load average "
+              << loadAverage() << "\n";
+    Figures f;
+    for (int run = 0; run < options.runs; ++run) {
+        f.core.add(timeCoreBuild(novel.path));
+        removePages({novel.path});
+        f.oneBook.add(runTimed({options.program, "--convert", "--quiet", novel.path}).seconds);
+        removePages(copies);
+        const CommandFigures batch = runTimed(batchCommand);
+        f.batch.add(batch.seconds);
+        f.batchPeakBytes.add(static_cast<double>(batch.peakBytes));
+    }
+    const double pageBytes = static_cast<double>(std::filesystem::file_size(pageOf(novel.path)));
+    const bool withTxt2html = !options.smoke && ::access("/usr/bin/txt2html", X_OK) == 0;
+    if (withTxt2html) f.txt2htmlSeconds = txt2htmlOver(copies, options.txt2htmlBooks, options.folder);
+
+    std::printf("%-34s %10s\n", "figure", "median");
+    std::printf("%-34s %9.2f MB\n", "novel", static_cast<double>(novel.bytes) / Megabyte);
+    std::printf("%-34s %9.2f MB\n", "its page", pageBytes / Megabyte);
+    std::printf("%-34s %9.3f s\n", "core build, in memory", f.core.median());
+    std::printf("%-34s %9.3f s\n", "one novel, start to exit", f.oneBook.median());
+    std::printf("%-34s %9.3f s\n", "64 novels, -j processors", f.batch.median());
+    std::printf("%-34s %9.1f books/s\n", "  its rate", Books / f.batch.median());
+    std::printf("%-34s %9.1f books/s\n", "  one novel's rate x processors", processors / f.oneBook.median());
+    std::printf("%-34s %9.1f MB\n", "  its peak memory", f.batchPeakBytes.median() / Megabyte);
+    if (withTxt2html)
+        std::printf("%-34s %9.3f s (%d of %d books timed)\n", "txt2html, 64 novels in a row", f.txt2htmlSeconds,
+                    options.txt2htmlBooks, Books);
+    std::cout.flush();
+
+    if (options.smoke) {
+        std::cout << "smoke run: the budgets are checked on full runs only\n";
+        return 0;
+    }
+    if (!withTxt2html) {
+        std::cout << "txt2html is missing (scripts/setup installs it): its budget cannot be checked\n";
+        return 1;
+    }
+    const std::vector<Budget> budgets{
+        {"one novel vs 1.3 x core + 30 ms", f.oneBook.median(), 1.3 * f.core.median() + 0.030, "s"},
+        {"64 novels vs 0.6 x processors x one", f.batch.median(), Books * f.oneBook.median() / (0.6 * processors), "s"},
+        {"64 novels vs txt2html / 500", f.batch.median(), f.txt2htmlSeconds / 500, "s"},
+        {"batch peak vs N x (source + page) + 32", f.batchPeakBytes.median() / Megabyte,
+         (processors * (static_cast<double>(novel.bytes) + pageBytes) + 32 * Megabyte) / Megabyte, "MB"},
+    };
+    return printBudgets(std::cout, budgets) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return benchmark(parse(argc, argv));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 2;
+    }
+}
