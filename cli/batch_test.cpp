@@ -121,6 +121,43 @@ INSTANTIATE_TEST_SUITE_P(Batch, Interrupt, testing::Values(SIGINT, SIGTERM),
                          [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
 
 /// Runs a shell command line in the folder, the program's path in $QUIRE_PRESS.
+ConvertResult shell(const std::string& folder, const QString& line);
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(Batch, DrawsOneProgressBarOnATerminalAtMostTenTimesASecond)
+{
+    TempFolder folder;
+    std::string large;
+    for (int paragraph = 0; paragraph < 1'000'000; ++paragraph) large += "a\r\n";
+    for (int book = 0; book < 6; ++book) writeFile(folder / ("book-" + std::to_string(book) + ".txt"), large);
+    constexpr const char* Erase = "\r\033[K";
+
+    // script(1) gives the program a terminal; its standard error comes out on script's output.
+    const auto start = std::chrono::steady_clock::now();
+    const ConvertResult shown = shell(folder.path(), "script -qec '\"$QUIRE_PRESS\" --convert -j 1 --indent= book-*.txt' /dev/null");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const ConvertResult quiet =
+        shell(folder.path(), "script -qec '\"$QUIRE_PRESS\" --convert --force --quiet book-*.txt' /dev/null");
+
+    ASSERT_EQ(shown.exitCode, 0) << shown.output;
+    const std::size_t draws = occurrences(shown.output, std::string(Erase) + "[");
+    EXPECT_GE(draws, 1u) << shown.output;
+    EXPECT_LE(static_cast<double>(draws), 10 * seconds + 1) << seconds << " s";
+    EXPECT_TRUE(mentions(shown.output, " books ")) << shown.output;
+    // The bar is taken away before the summary, which stands on a line of its own.
+    EXPECT_TRUE(mentions(shown.output, std::string(Erase) + "quire-press: 6 written, 0 skipped, 0 failed in "))
+        << shown.output;
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
+    EXPECT_EQ(quiet.output, "");
+}
+
+/// Runs a shell command line in the folder, the program's path in $QUIRE_PRESS.
 ConvertResult shell(const std::string& folder, const QString& line)
 {
     QProcess process;
@@ -132,6 +169,7 @@ ConvertResult shell(const std::string& folder, const QString& line)
     ConvertResult result;
     result.ended = process.waitForFinished(120000);
     result.exitCode = process.exitCode();
+    result.output = process.readAllStandardOutput().toStdString();
     result.errors = process.readAllStandardError().toStdString();
     return result;
 }
