@@ -8,6 +8,7 @@
 #include "cli/terminal.h"
 #include "cli/terminal_texts.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -35,10 +36,20 @@ int exitStatusFor(const BatchCounts& counts)
     return counts.skipped + counts.failed > 0 ? exit_status::SomeNotWritten : exit_status::AllWritten;
 }
 
+// A thread's next book reuses the memory its last one freed instead of having the kernel hand
+// it out and zero it afresh, page by page: books up to 32 MB come from the thread's own heap,
+// which keeps what was freed for the next book, up to the largest book it had.
+void keepFreedMemoryForTheNextBook()
+{
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 int convert(const ConvertOptions& options, Language language)
 {
     const auto start = std::chrono::steady_clock::now();
     catchInterrupts();
+    keepFreedMemoryForTheNextBook();
     const int threads = threadsFor(options);
     BatchProgress progress(options.sources, threads);
     Terminal terminal(STDERR_FILENO);
