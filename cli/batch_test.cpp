@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,9 +80,9 @@ class Interrupt : public testing::TestWithParam<int> {};
 TEST_P(Interrupt, StopsEveryBookAtItsNextParagraphAndLeavesNoPartialPage)
 {
     TempFolder folder;
-    // Short paragraphs make many passes; the empty indent keeps the pages small.
+    // Empty lines make a pass each and almost no page, so a run spends its time in its passes.
     std::string large;
-    for (int paragraph = 0; paragraph < 3'000'000; ++paragraph) large += "a\r\n";
+    for (int line = 0; line < 4'000'000; ++line) large += "\r\n";
     writeFile(folder / "first.txt", bookText(1));
     QStringList sources{"first.txt"};
     constexpr int LargeBooks = 8;
@@ -102,7 +103,7 @@ TEST_P(Interrupt, StopsEveryBookAtItsNextParagraphAndLeavesNoPartialPage)
 
     ASSERT_TRUE(result.ended) << result.errors;
     EXPECT_EQ(result.exitCode, exit_status::Interrupted);
-    EXPECT_TRUE(mentions(result.errors, ": Конвертация прервана!\n")) << result.errors;
+    // A run caught in its passes says so; one caught between books or writing its page says nothing.
     EXPECT_TRUE(mentions(result.errors, ", interrupted in ")) << result.errors;
     EXPECT_TRUE(sameBytes(readFile(folder / "first.html"), model::pageFile(noIndent, bookText(1))));
     // A page that is there is whole; most of the large books never began.
@@ -115,6 +116,32 @@ TEST_P(Interrupt, StopsEveryBookAtItsNextParagraphAndLeavesNoPartialPage)
         EXPECT_TRUE(sameBytes(readFile(folder / name), largePage)) << name;
     }
     EXPECT_LT(written, LargeBooks - 2);
+}
+
+/// True once the process catches the signal (its bit in SigCgt of /proc/PID/status).
+bool catches(qint64 pid, int signal)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+TEST_P(Interrupt, WhileStandardInputHoldsTheTextBackEndsTheBookUnbegun)
+{
+    TempFolder folder;
+    test_support::ConvertCommand command(folder.path(), {"-"});
+    for (int wait = 0; wait < 30'000 && !catches(command.pid(), GetParam()); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(::kill(static_cast<pid_t>(command.pid()), GetParam()), 0);
+    const ConvertResult result = command.finish();
+
+    ASSERT_TRUE(result.ended) << result.errors;
+    EXPECT_EQ(result.exitCode, exit_status::Interrupted);
+    EXPECT_EQ(result.output, "");
+    EXPECT_TRUE(result.errors.starts_with("quire-press: -: Конвертация прервана!\n")) << result.errors;
+    EXPECT_TRUE(mentions(result.errors, "0 written, 0 skipped, 0 failed, interrupted")) << result.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, Interrupt, testing::Values(SIGINT, SIGTERM),

@@ -53,8 +53,18 @@ std::string pagePathFor(const ConvertOptions& options, const std::string& source
 BookOutcome convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
                         BatchProgress::Slot& progress)
 {
+    StandardInput input;
+    if (source == StandardStream) {
+        std::optional<StandardInput> read = readStandardInput();
+        if (!read) {
+            // Ctrl-C while a terminal or a pipe still held the text back: nothing was begun.
+            terminal.writeLine(messageLine(source, run_text::Interrupted));
+            return BookOutcome::Interrupted;
+        }
+        input = std::move(*read);
+    }
     PosixTextFiles posixFiles;
-    StandardStreamFiles files(posixFiles);
+    StandardStreamFiles files(posixFiles, std::move(input));
     TerminalMessageBox messageBox(terminal, source, options.force);
     TerminalRunWindow window(options, source, pagePathFor(options, source), progress);
     SilentBeeper beeper;

@@ -12,24 +12,6 @@
 namespace quire::cli {
 namespace {
 
-// The run takes the length before it reads, so a stream is read to its end when opened.
-// A Ctrl-C while a terminal or a pipe holds the read back gives up on the book.
-std::string readToEnd(int fd)
-{
-    std::string bytes;
-    char buffer[1 << 16];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            bytes.append(buffer, static_cast<std::size_t>(got));
-        } else if (got == 0) {
-            return bytes;
-        } else if (errno != EINTR || interrupted()) {
-            throw RuntimeError(errorNumberFor(errno == EINTR ? EIO : errno, {}));
-        }
-    }
-}
-
 void writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -42,28 +24,48 @@ void writeAll(int fd, std::string_view bytes)
 
 }  // namespace
 
-StandardStreamFiles::StandardStreamFiles(TextFiles& files) : files_(files) {}
+// The run takes the length before it reads, so the stream is read to its end first.
+std::optional<StandardInput> readStandardInput()
+{
+    StandardInput input;
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got > 0) {
+            input.bytes.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            return input;
+        } else if (errno != EINTR) {
+            input.error = errorNumberFor(errno, {});
+            return input;
+        } else if (interrupted()) {
+            return std::nullopt;
+        }
+    }
+}
+
+StandardStreamFiles::StandardStreamFiles(TextFiles& files, StandardInput input) : files_(files), input_(std::move(input)) {}
 
 void StandardStreamFiles::openInput(int number, const std::string& path)
 {
     if (path != StandardStream) return files_.openInput(number, path);
-    input_ = readToEnd(STDIN_FILENO);
+    if (input_.error != 0) throw RuntimeError(input_.error);
     inputNumber_ = number;
 }
 
 std::int64_t StandardStreamFiles::length(int number)
 {
     if (number != inputNumber_) return files_.length(number);
-    return static_cast<std::int64_t>(input_.size());
+    return static_cast<std::int64_t>(input_.bytes.size());
 }
 
 std::string StandardStreamFiles::read(int number, std::int64_t count)
 {
     if (number != inputNumber_) return files_.read(number, count);
     // Handed over whole, so that the book is not held twice.
-    std::string bytes = std::move(input_);
+    std::string bytes = std::move(input_.bytes);
     bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(count)));
-    input_.clear();
+    input_.bytes.clear();
     return bytes;
 }
 
@@ -85,7 +87,7 @@ void StandardStreamFiles::close(int number)
 {
     if (number == inputNumber_) {
         inputNumber_ = 0;
-        input_.clear();
+        input_.bytes.clear();
     } else if (number == outputNumber_) {
         outputNumber_ = 0;
     } else {

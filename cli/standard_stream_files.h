@@ -4,14 +4,24 @@
 // their atomic page write. It notes whether the run went on to write its page.
 #include "platform/text_files.h"
 
+#include <optional>
 #include <string>
 
 namespace quire::cli {
 
+/// What standard input held, read to its end, or the error number its read failed with.
+struct StandardInput {
+    std::string bytes;
+    int error = 0;
+};
+
+/// Reads standard input to its end; nothing when an interrupt broke into a read that waited.
+std::optional<StandardInput> readStandardInput();
+
 class StandardStreamFiles : public TextFiles {
 public:
-    /// The streams, and the real files for every other path.
-    explicit StandardStreamFiles(TextFiles& files);
+    /// Standard input as read (empty unless the book is "-"), and the real files for every other path.
+    StandardStreamFiles(TextFiles& files, StandardInput input);
 
     void openInput(int number, const std::string& path) override;
     std::int64_t length(int number) override;
@@ -29,7 +39,7 @@ private:
     TextFiles& files_;
     int inputNumber_ = 0;   ///< the number standard input is open under; 0 when none
     int outputNumber_ = 0;  ///< the number standard output is open under; 0 when none
-    std::string input_;     ///< all of standard input, read when it is opened
+    StandardInput input_;
     bool pageOpened_ = false;
 };
 
