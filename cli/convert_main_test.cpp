@@ -27,7 +27,8 @@ using test_support::ConvertResult;
 using test_support::TempFolder;
 
 constexpr const char* Source = "Первый абзац.\r\nВторой абзац.\r\nКонец.";
-constexpr const char* OtherSource = "Another book.\r\n\r\nIts end.";
+// With line ends as Linux writes them.
+constexpr const char* OtherSource = "Another book.\n\nIts end.\n";
 
 bool mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
