@@ -73,7 +73,7 @@ bool asksForConversion(int argc, char** argv)
 
 int convertMain(int argc, char** argv)
 {
-    const Language language = languageOf([](const char* name) { return std::getenv(name); });
+    const Language language = environmentLanguage();
     try {
         const ParsedCommand command = parseConvertArguments(argumentsOf(argc, argv));
         switch (command.kind) {

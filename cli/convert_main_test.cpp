@@ -5,6 +5,7 @@
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/page_model.h"
 #include "tests/support/convert_command.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 #include <sys/stat.h>
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"StandardInputTwice", {"-", "-"}, "standard input (-) is read once only"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ConvertCommand, HelpSpeaksTheLocalesLanguageAndVersionNamesTheRelease)
+TEST(ConvertCommand, HelpAndVersionAreTheProgramsForBothDoors)
 {
     TempFolder folder;
     QProcessEnvironment russian = test_support::environmentWithoutDisplay();
@@ -178,8 +179,9 @@ TEST(ConvertCommand, HelpSpeaksTheLocalesLanguageAndVersionNamesTheRelease)
     const ConvertResult version = convert(folder.path(), {"--version"});
 
     EXPECT_EQ(inRussian.exitCode, 0);
-    EXPECT_TRUE(inRussian.output.starts_with("Использование: quire-press --convert")) << inRussian.output;
-    EXPECT_TRUE(inEnglish.output.starts_with("Usage: quire-press --convert")) << inEnglish.output;
+    EXPECT_TRUE(inRussian.output.starts_with("Использование: quire-press [ФАЙЛ]\n         или: quire-press --convert"))
+        << inRussian.output;
+    EXPECT_TRUE(inEnglish.output.starts_with("Usage: quire-press [FILE]\n  or:  quire-press --convert")) << inEnglish.output;
     EXPECT_TRUE(byLcAll.output.starts_with("Usage: ")) << byLcAll.output;
     for (const char* option : {"--author", "--title", "--face", "--author-size", "--title-size", "--body-size",
                                "--heading-colour", "--text-colour", "--background", "--indent", "--page", "--force",
@@ -189,6 +191,11 @@ TEST(ConvertCommand, HelpSpeaksTheLocalesLanguageAndVersionNamesTheRelease)
     }
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output, "quire-press " QUIRE_VERSION "\n");
+
+    const test_support::ProgramRun windowHelp = test_support::runProgram(QUIRE_PROGRAM, {"--help"}, russian);
+    const test_support::ProgramRun windowVersion = test_support::runProgram(QUIRE_PROGRAM, {"--version"}, russian);
+    EXPECT_EQ(windowHelp.output.toStdString(), inRussian.output);
+    EXPECT_EQ(windowVersion.output.toStdString(), version.output);
 }
 
 TEST(ConvertCommand, NeedsNoDisplayEvenWhereTheWindowWouldAskForX)

@@ -17,6 +17,8 @@ QProcessEnvironment withoutDisplay(const QString& platform)
     environment.remove("DISPLAY");
     environment.insert("WAYLAND_DISPLAY", "quire-test-no-such-wayland-socket");
     environment.insert("QT_QPA_PLATFORM", platform);
+    // The help speaks the locale's language; the cases read the English one.
+    environment.insert("LC_ALL", "C.UTF-8");
     return environment;
 }
 

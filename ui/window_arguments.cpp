@@ -1,5 +1,7 @@
 #include "ui/window_arguments.h"
 
+#include "cli/terminal_texts.h"
+
 #include <utility>
 
 namespace quire {
@@ -47,7 +49,7 @@ std::optional<int> answerWithoutWindow(const WindowArguments& arguments, std::os
     switch (arguments.request) {
     case WindowArguments::Request::Window: return std::nullopt;
     case WindowArguments::Request::Help: printHelp(out); return 0;
-    case WindowArguments::Request::Version: out << ProgramName << ' ' << QUIRE_VERSION << '\n'; return 0;
+    case WindowArguments::Request::Version: out << cli::versionText(); return 0;
     case WindowArguments::Request::Mistake:
         errors << ProgramName << ": " << arguments.mistake << '\n' << UsageLine << '\n';
         return UsageStatus;
@@ -57,14 +59,7 @@ std::optional<int> answerWithoutWindow(const WindowArguments& arguments, std::os
 
 void printHelp(std::ostream& out)
 {
-    out << UsageLine << "\n"
-        << "Opens the Quire Press window, which turns a text file, one paragraph per line,\n"
-           "into an HTML page laid out like a page of a book.\n"
-           "\n"
-           "  FILE       the source text; the page is named beside it (book.txt gives book.html)\n"
-           "  --help     show this help and leave\n"
-           "  --version  show the version and leave\n"
-           "  --         take what follows as the file, even if it begins with a dash\n";
+    out << cli::helpText(cli::environmentLanguage());
 }
 
 }  // namespace quire

@@ -21,7 +21,7 @@ WindowArguments readWindowArguments(const std::vector<std::string>& arguments);
 /// Answers a request that needs no window on the streams (help and version on out, a
 /// mistake and the usage line on errors) and gives the exit status; nothing for Window.
 std::optional<int> answerWithoutWindow(const WindowArguments& arguments, std::ostream& out, std::ostream& errors);
-/// The help: the usage line, what the program does, and every option.
+/// The program's help, the same for both doors, in the language of the locale.
 void printHelp(std::ostream& out);
 
 }  // namespace quire

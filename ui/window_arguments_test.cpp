@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace quire {
@@ -45,13 +46,15 @@ TEST(WindowArguments, TakeOneFileAndTheTwoOptionsAndRefuseTheRest)
 
 TEST(WindowArguments, AreAnsweredOnTheirOwnStreamsWithTheirExitStatus)
 {
+    // The help speaks the locale's language; this table reads the English one.
+    ::setenv("LC_ALL", "C.UTF-8", 1);
     struct Case {
         std::vector<std::string> given;
         std::optional<int> status;
         std::string out, errors;  ///< the beginning of what each stream gets
     };
     const Case cases[] = {
-        {{"--help"}, 0, "Usage: quire-press [FILE]\nOpens the Quire Press window", ""},
+        {{"--help"}, 0, "Usage: quire-press [FILE]\n  or:  quire-press --convert [OPTION]... SOURCE...\nOpens the Quire Press window", ""},
         {{"--version"}, 0, "quire-press " QUIRE_VERSION "\n", ""},
         {{"a.txt", "b.txt"}, 2, "", "quire-press: one file at most, but 2 were given\nUsage: quire-press [FILE]\n"},
         {{"a.txt"}, std::nullopt, "", ""},
