@@ -149,8 +149,8 @@ ConvertOptions designOptions()
 {
     ConvertOptions options;
     options.fields = FieldTexts{
-        .title = "Заголовок",
         .author = "Автор",
+        .title = "Заголовок",
         .face = "Verdana",
         .authorSize = "4",
         .titleSize = "5",

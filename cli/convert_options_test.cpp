@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--body-size", "7", "--heading-colour", "#111111", "--text-colour", "#222222", "--indent", "__",
                     "--background", "p.png", "a.txt"},
                    [](ConvertOptions& o) {
-                       o.fields = {.title = "T", .author = "A", .face = "F", .authorSize = "1", .titleSize = "2",
+                       o.fields = {.author = "A", .title = "T", .face = "F", .authorSize = "1", .titleSize = "2",
                                    .bodySize = "7", .headingColour = "#111111", .textColour = "#222222", .indent = "__"};
                        o.picture = "p.png";
                        o.sources = {"a.txt"};

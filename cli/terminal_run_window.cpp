@@ -6,10 +6,7 @@ TerminalRunWindow::TerminalRunWindow(const ConvertOptions& options, std::string 
                                      BatchProgress::Slot& progress)
     : options_(options), source_(std::move(source)), page_(std::move(page)), progress_(progress)
 {
-    // As the window starts: idle, and the background attribute built from its picture field.
-    state_.LinesLeft = 1;
-    state_.Stopped = true;
-    state_.BackgroundAttr = backgroundAttribute(options.picture);
+    state_.start(options.picture);
 }
 
 void TerminalRunWindow::setStopEnabled(bool enabled)
@@ -19,10 +16,7 @@ void TerminalRunWindow::setStopEnabled(bool enabled)
 
 void TerminalRunWindow::UnlockControls()
 {
-    state_.SourceText.clear();
-    state_.SourceText.shrink_to_fit();
-    state_.PageHtml.clear();
-    state_.PageHtml.shrink_to_fit();
+    state_.releaseRunTexts();
 }
 
 }  // namespace quire::cli
