@@ -1,5 +1,6 @@
 #include "cli/convert_options.h"
 
+#include "core/design_fields.h"
 #include "platform/counted_text.h"
 #include "ui/adjuster_texts.h"
 
@@ -148,17 +149,7 @@ UsageError::UsageError(Kind kind, std::string argument)
 ConvertOptions designOptions()
 {
     ConvertOptions options;
-    options.fields = FieldTexts{
-        .author = "Автор",
-        .title = "Заголовок",
-        .face = "Verdana",
-        .authorSize = "4",
-        .titleSize = "5",
-        .bodySize = "3",
-        .headingColour = "#000000",
-        .textColour = "#000000",
-        .indent = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;",
-    };
+    options.fields = designFieldTexts();
     options.picture = adjuster_text::DefaultPicture;
     return options;
 }

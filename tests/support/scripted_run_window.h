@@ -1,6 +1,7 @@
 #pragma once
 // A window for tests of the run: fields as plain texts, every call recorded, lock and
 // unlock with the window's own rules.
+#include "core/design_fields.h"
 #include "core/run_window.h"
 
 #include <string>
@@ -33,17 +34,7 @@ public:
     }
 
     /// The design values of the page fields.
-    FieldTexts fields{
-        .author = "Автор",
-        .title = "Заголовок",
-        .face = "Verdana",
-        .authorSize = "4",
-        .titleSize = "5",
-        .bodySize = "3",
-        .headingColour = "#000000",
-        .textColour = "#000000",
-        .indent = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;",
-    };
+    FieldTexts fields = designFieldTexts();
     std::string source = "/books/input.txt";
     std::string output = "/books/output.html";
     std::string status;
