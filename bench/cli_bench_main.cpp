@@ -122,7 +122,7 @@ int benchmark(const Options& options)
               << loadAverage() << "\n";
     Figures f;
     for (int run = 0; run < options.runs; ++run) {
-        f.core.add(timeCoreBuild(novel.path));
+        f.core.add(timeCoreBuild(novel.path).seconds);
         removePages({novel.path});
         f.oneBook.add(runTimed({options.program, "--convert", "--quiet", novel.path}).seconds);
         removePages(copies);
