@@ -5,7 +5,7 @@
 #include "cli/terminal_message_box.h"
 #include "cli/terminal_run_window.h"
 #include "core/conversion_run.h"
-#include "platform/counted_text.h"
+#include "core/page_path.h"
 #include "platform/immediate_program_end.h"
 #include "platform/posix/posix_text_files.h"
 
@@ -13,9 +13,6 @@
 
 namespace quire::cli {
 namespace {
-
-// Browse's page path: the source path without its last four characters, and ".html".
-constexpr std::size_t DroppedCharacters = 4;
 
 /// The pump of a run on a terminal: there are no window events, only the interrupt, which
 /// it hands to the run as a press of Stop, once.
@@ -47,7 +44,7 @@ std::string pagePathFor(const ConvertOptions& options, const std::string& source
 {
     if (options.page) return *options.page;
     if (source == StandardStream) return StandardStream;
-    return std::string(withoutLastCharacters(source, DroppedCharacters)) + ".html";
+    return pagePathBeside(source);
 }
 
 BookOutcome convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,

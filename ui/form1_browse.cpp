@@ -1,6 +1,6 @@
 // The source file browser: Browse picks the source in the open-file dialog and proposes the
 // page path beside it; a file handed over by the desktop is named the same way.
-#include "platform/counted_text.h"
+#include "core/page_path.h"
 #include "platform/open_file_record.h"
 #include "platform/path_parts.h"
 #include "ui/form1.h"
@@ -18,8 +18,6 @@ constexpr std::uint32_t CustomFilterSize = 256;
 // Room for the longest path Linux takes (PATH_MAX), so a chosen file always reaches the fields.
 constexpr std::uint32_t FileSize = 4096;
 constexpr std::uint32_t FileTitleSize = 256;
-// The page path drops this many characters from the source path, whatever they are.
-constexpr std::size_t DroppedCharacters = 4;
 
 }  // namespace
 
@@ -55,8 +53,7 @@ void Form1::BrowseSource()
 void Form1::openSourceFile(const std::string& path)
 {
     Text2->setTextUtf8(path);
-    // Counted in characters: a byte count would cut a Cyrillic letter in half.
-    Text3->setTextUtf8(std::string(withoutLastCharacters(path, DroppedCharacters)) + ".html");
+    Text3->setTextUtf8(pagePathBeside(path));
 }
 
 }  // namespace quire
