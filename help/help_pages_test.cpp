@@ -64,6 +64,17 @@ TEST(HelpPages, EveryPageIsInTheContentsAndTheProjectAndDeclaresItsTitleAndCode)
     }
 }
 
+// Read as HTML in a browser the help has no contents tree: its first page leads to the others.
+TEST(HelpPages, TheFirstPageLinksToEveryOtherPage)
+{
+    const std::vector<std::string> links = linksOf(helpSource("index.html"));
+    for (const std::string& page : helpPages()) {
+        if (page == "index.html") continue;
+        EXPECT_TRUE(std::any_of(links.begin(), links.end(), [&](const std::string& link) { return link.starts_with(page); }))
+            << page;
+    }
+}
+
 /// A conversion run on scripted services, to hear the messages it shows.
 struct Run {
     Run() { kit.textFiles.folders.insert("/books"); }

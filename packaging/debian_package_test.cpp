@@ -80,9 +80,10 @@ TEST_F(DebianPackage, DependsOnTheLibrariesTheProgramLinksAndOnNothingOfTheBuild
     EXPECT_THAT(field("Depends").toStdString(), ::testing::HasSubstr("libqt6core6 (>= 6."));
 }
 
-TEST_F(DebianPackage, RecommendsTheFacesAndQtsRussianTexts)
+TEST_F(DebianPackage, RecommendsTheFacesQtsRussianTextsAndAHelpViewer)
 {
     EXPECT_THAT(namesIn("Recommends"), IsSupersetOf({"fonts-dejavu-core", "fonts-liberation", "qt6-translations-l10n"}));
+    EXPECT_THAT(field("Recommends").toStdString(), ::testing::HasSubstr("xchm | kchmviewer"));
     EXPECT_THAT(namesIn("Depends"), Not(Contains("qt6-translations-l10n"))) << "the window works without it";
 }
 

@@ -1,6 +1,7 @@
 // `cmake --install` of this build into a scratch root under /usr: the tree that a package or
 // a user's own install gets.
 #include "packaging/installed_tree.h"
+#include "ui/help_document.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,14 @@ TEST_F(InstallTree, LauncherLeadsToTheProgramWithTheBuiltHelpBesideIt)
     const fs::path program = root() / "usr/lib/quire-press/quire-press";
     EXPECT_EQ(fs::canonical(root() / "usr/bin/quire-press"), fs::canonical(program));
     EXPECT_EQ(bytesOf(program.parent_path() / "help.chm"), bytesOf(fs::path(QUIRE_BUILD_DIR) / "help.chm"));
+}
+
+TEST_F(InstallTree, HtmlHelpIsTheHelpsOwnPagesWhereTheProgramLooksForThem)
+{
+    const fs::path program = root() / "usr/lib/quire-press";
+    EXPECT_EQ(fs::canonical(program / HtmlHelpFromProgramFolder), fs::canonical(root() / "usr/share/doc/quire-press/html/index.html"));
+    for (const char* page : HelpPages)
+        EXPECT_EQ(bytesOf(root() / "usr/share/doc/quire-press/html" / page), bytesOf(fs::path(QUIRE_HELP_SOURCE_DIR) / page)) << page;
 }
 
 TEST_F(InstallTree, MenuEntryStartsTheLauncherWithTheFileHandedOverAndShowsTheThemeIcon)

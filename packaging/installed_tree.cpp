@@ -26,6 +26,8 @@ std::vector<TreeEntry> expectedTree()
         {"usr/share/doc/quire-press/copyright", TreeEntry::File, 0644, ""},
         {"usr/share/doc/quire-press/changelog.gz", TreeEntry::File, 0644, ""},
     };
+    for (const char* page : HelpPages)
+        leaves.push_back({std::string("usr/share/doc/quire-press/html/") + page, TreeEntry::File, 0644, ""});
     for (int size : IconSizes) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         leaves.push_back({"usr/share/icons/hicolor/" + folder + "/apps/quire-press.png", TreeEntry::File, 0644, ""});

@@ -22,6 +22,12 @@ std::ostream& operator<<(std::ostream& out, const TreeEntry& entry);
 /// The sizes of the icon in the hicolor theme; the scalable one comes besides.
 inline constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
+/// The help's pages and their style sheet, as HTML beside the other documents.
+inline constexpr const char* HelpPages[] = {
+    "colours.html", "help.css", "indent.html", "index.html",  "links.html", "messages.html",
+    "page.html",    "paths.html", "run.html",  "source.html", "text.html",  "window.html",
+};
+
 /// Every folder, file and link of an install under /usr, sorted by path.
 std::vector<TreeEntry> expectedTree();
 /// What lies under the folder, sorted by path; paths relative to it.

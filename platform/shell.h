@@ -12,6 +12,7 @@ namespace shell_result {
 inline constexpr std::int32_t FileNotFound = 2;    ///< a local document that does not exist
 inline constexpr std::int32_t NoAssociation = 31;  ///< no opener for this operation, or none could start
 inline constexpr std::int32_t Opened = 33;         ///< handed to the desktop's opener
+inline constexpr std::int32_t Found = 33;          ///< the desktop has an application for the document
 }  // namespace shell_result
 
 /// The show command that asks for the opened application's window maximised.
@@ -25,6 +26,10 @@ public:
     virtual std::int32_t ShellExecuteA(HWND owner, const std::string& operation, const std::string& file,
                                        const std::string& parameters, const std::string& directory,
                                        std::int32_t showCommand) = 0;
+    /// Asks which application the desktop opens a local document with, by the document's type;
+    /// above 32 it has one and `application` names it, at most 32 it has none (or no such file).
+    virtual std::int32_t FindExecutableA(const std::string& file, const std::string& directory,
+                                         std::string& application) = 0;
 };
 
 }  // namespace quire

@@ -1,12 +1,13 @@
 // The help picture, the logo and the link label hand their target to the desktop shell.
 #include "core/settings.h"
 #include "ui/form1.h"
+#include "ui/help_document.h"
 
 namespace quire {
 
 void Form1::Image2_Click()
 {
-    ShellOpen(*this, toolkit_.programFolder.path() + "/help.chm");
+    ShellOpen(*this, helpDocument(toolkit_.shell, toolkit_.programFolder.path()));
 }
 
 void Form1::Label4_Click()

@@ -1,5 +1,6 @@
-// The help picture, the logo and the link label: the shell call each click makes, what the
-// window shows when the help file is missing, and clicks in the middle of a run.
+// The help picture, the logo and the link label: the shell call each click makes, which help
+// opens on which desktop, what the window shows when no help opens, and clicks in the middle
+// of a run.
 #include "ui/form1.h"
 
 #include "core/settings.h"
@@ -14,13 +15,14 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace quire {
 namespace {
 
 using ::testing::ElementsAre;
-using test_support::FakeOpener;
+using test_support::FakeDesktop;
 
 const std::string HomePage = settings::HomePageAddress;
 
@@ -48,6 +50,7 @@ protected:
     LinksTest(Shell& shell, const std::string& programFolder) : toolkit{start(shell, programFolder)}
     {
         kit.textFiles.folders.insert(programFolder);
+        kit.shell.applications[".chm"] = "xchm.desktop";
         form.show();
         QApplication::processEvents();
     }
@@ -109,17 +112,56 @@ TEST_F(LinksTest, HelpFileIsLookedForInTheProgramFolderAsItIsNow)
     EXPECT_EQ(kit.shell.calls[0].file, "/home/anna/Quire Press/help.chm");
 }
 
-/// The real shell service, its opener a fake one in a temporary folder.
+TEST_F(LinksTest, WithoutAnApplicationForTheHelpFileTheHtmlContentsOpenInItsPlace)
+{
+    kit.shell.applications.clear();
+    kit.programFolder.folder = "/usr/lib/quire-press";
+
+    click(form.Image2);
+
+    ASSERT_EQ(kit.shell.calls.size(), 1u);
+    EXPECT_EQ(kit.shell.calls[0].file, "/usr/share/doc/quire-press/html/index.html");
+    EXPECT_EQ(kit.shell.calls[0].showCommand, 3);
+}
+
+/// The real shell service on a fake desktop: xdg-open and xdg-mime on the PATH.
 struct RealShell {
-    FakeOpener opener;
-    QtShell shell{opener.program()};
+    FakeDesktop opener;
+    QtShell shell;
 };
 
-/// The window with the real shell, the opener's folder as the program folder. RealShell comes
-/// first so that it exists before the window takes it.
+/// The window with the real shell, its program folder laid out as the package lays it out in
+/// the fake desktop's folder. RealShell comes first so that it exists before the window takes it.
 class RealShellLinksTest : protected RealShell, public LinksTest {
 protected:
-    RealShellLinksTest() : LinksTest(shell, opener.folder().path()) {}
+    RealShellLinksTest() : LinksTest(shell, programFolder()) {}
+
+    std::string programFolder() const
+    {
+        const std::string folder = opener.folder() / "usr/lib/quire-press";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+    std::string htmlContents() const
+    {
+        std::filesystem::create_directories(opener.folder() / "usr/share/doc/quire-press/html");
+        return opener.folder().write("usr/share/doc/quire-press/html/index.html", "<html>");
+    }
+    std::string compiledHelp() const { return opener.folder().write("usr/lib/quire-press/help.chm", "ITSF"); }
+    void installChmViewer() const { opener.setDefault("application/vnd.ms-htmlhelp", "xchm.desktop"); }
+
+    /// The local files the opener was handed once `count` starts came in, and a moment more
+    /// for any start beyond them.
+    std::vector<std::string> openedFiles(std::size_t count)
+    {
+        opener.waitForCalls(count);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::vector<std::string> files;
+        for (const auto& call : opener.calls())
+            for (const std::string& argument : call.arguments)
+                files.push_back(QUrl(QString::fromStdString(argument)).toLocalFile().toStdString());
+        return files;
+    }
 };
 
 /// Everything of the window a user could see change, and whatever else opened.
@@ -159,15 +201,47 @@ TEST_F(RealShellLinksTest, MissingHelpFileChangesNothingInTheWindowWhichStaysUsa
 
 TEST_F(RealShellLinksTest, HelpPictureHandsTheHelpFileBesideTheProgramToTheOpener)
 {
-    const std::string help = opener.folder().write("help.chm", "ITSF");
+    const std::string help = compiledHelp();
+    installChmViewer();
 
     click(form.Image2);
 
-    const auto calls = opener.waitForCalls(1);
-    ASSERT_EQ(calls.size(), 1u);
-    ASSERT_EQ(calls[0].arguments.size(), 1u);
-    EXPECT_EQ(QUrl(QString::fromStdString(calls[0].arguments[0])).toLocalFile().toStdString(), help);
+    EXPECT_THAT(openedFiles(1), ElementsAre(help));
 }
+
+/// A desktop: whether it has a CHM viewer and which of the two helps are installed.
+struct HelpDesktop {
+    const char* name;
+    bool viewer, compiled, html;
+    const char* opens;  // "chm", "html" or nothing
+};
+
+class HelpOnDesktopTest : public RealShellLinksTest, public ::testing::WithParamInterface<HelpDesktop> {};
+
+TEST_P(HelpOnDesktopTest, HelpPictureOpensTheCompiledHelpWhereItsViewerIsElseTheHtmlContents)
+{
+    const HelpDesktop& desktop = GetParam();
+    if (desktop.viewer) installChmViewer();
+    const std::string compiled = desktop.compiled ? compiledHelp() : "";
+    const std::string html = desktop.html ? htmlContents() : "";
+    std::vector<std::string> expected;
+    if (desktop.opens) expected.push_back(std::string(desktop.opens) == "chm" ? compiled : html);
+    const std::vector<std::string> before = lookOf(form, kit);
+
+    click(form.Image2);
+
+    EXPECT_EQ(openedFiles(expected.size()), expected);
+    EXPECT_EQ(lookOf(form, kit), before) << "the window shows nothing either way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, HelpOnDesktopTest,
+                         ::testing::Values(HelpDesktop{"ViewerAndBothHelps", true, true, true, "chm"},
+                                           HelpDesktop{"ViewerWithoutHtmlPages", true, true, false, "chm"},
+                                           HelpDesktop{"NoViewer", false, true, true, "html"},
+                                           HelpDesktop{"ViewerButNoHelpFile", true, false, true, "html"},
+                                           HelpDesktop{"NoViewerNoHtmlPages", false, true, false, nullptr},
+                                           HelpDesktop{"NoHelpAtAll", false, false, false, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinksTest, ClickDuringARunIsAnsweredAtThatPumpAndThePageIsStillWrittenInFull)
 {

@@ -10,11 +10,13 @@
 #include <QtGlobal>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace quire {
 namespace {
 
+using test_support::FakeDesktop;
 using test_support::FakeOpener;
 
 std::string decodedLocalFile(const std::string& argument)
@@ -110,6 +112,50 @@ TEST(QtShell, RefusesWithAFailureCodeStartingNothingAndSayingNothing)
     const auto calls = opener.calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(decodedLocalFile(calls[0].arguments.at(0)), help);
+}
+
+TEST(QtShell, FindsTheDesktopsDefaultApplicationForTheDocumentsType)
+{
+    FakeDesktop desktop;
+    desktop.setDefault("application/vnd.ms-htmlhelp", "xchm.desktop");
+    const std::string help = desktop.folder().write("help.chm", "ITSF");
+    const std::string page = desktop.folder().write("index.html", "<html>");
+    QtShell shell;  // xdg-open and xdg-mime from the PATH
+    struct Case {
+        const char* why;
+        std::string file, directory;
+        std::int32_t expected;
+        std::string application;
+    };
+    const Case cases[] = {
+        {"a type with a default", help, "", shell_result::Found, "xchm.desktop"},
+        {"relative to the directory", "help.chm", desktop.folder().path(), shell_result::Found, "xchm.desktop"},
+        {"a type without one", page, "", shell_result::NoAssociation, ""},
+        {"missing document", desktop.folder() / "missing.chm", "", shell_result::FileNotFound, ""},
+        {"a folder", desktop.folder().path(), "", shell_result::FileNotFound, ""},
+        {"empty name", "", "", shell_result::FileNotFound, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string application;
+        EXPECT_EQ(shell.FindExecutableA(c.file, c.directory, application), c.expected);
+        EXPECT_EQ(application, c.application);
+    }
+    EXPECT_TRUE(desktop.calls().empty()) << "a question opens nothing";
+}
+
+TEST(QtShell, FindsNoApplicationWhereTheTypeQueryIsMissingOrFails)
+{
+    FakeOpener opener;
+    const std::string help = opener.folder().write("help.chm", "ITSF");
+    const std::string failing = opener.folder().write("failing-query", "#!/bin/sh\necho xchm.desktop\nexit 3\n");
+    std::filesystem::permissions(failing, std::filesystem::perms::owner_all);
+    for (const std::string& query : {opener.folder() / "no-such-query", failing}) {
+        SCOPED_TRACE(query);
+        std::string application;
+        EXPECT_EQ(QtShell(opener.program(), query).FindExecutableA(help, "", application), shell_result::NoAssociation);
+        EXPECT_EQ(application, "");
+    }
 }
 
 }  // namespace

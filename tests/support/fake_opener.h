@@ -1,10 +1,13 @@
 #pragma once
 // A stand-in for the desktop's opener in a temporary folder: a script that records each start
 // (its working folder, then every argument, each NUL-ended, one file per start) and does
-// nothing else, so a test sees exactly what a real opener would have been handed.
+// nothing else, so a test sees exactly what a real opener would have been handed. FakeDesktop
+// puts it on the PATH as xdg-open, beside an xdg-mime that knows one default application.
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -65,6 +68,37 @@ public:
 
 private:
     TempFolder folder_;
+};
+
+/// xdg-open (the fake opener) and xdg-mime first on the PATH while it lives. xdg-mime answers
+/// `query default TYPE` with the application set for that type, and with nothing, as the real
+/// one does, for a type that has none.
+class FakeDesktop : public FakeOpener {
+public:
+    FakeDesktop() : previousPath_(std::getenv("PATH") ? std::getenv("PATH") : "")
+    {
+        std::filesystem::create_symlink("opener", folder() / "xdg-open");
+        folder().write("xdg-mime", "#!/bin/sh\n"
+                                   "[ \"$1 $2\" = 'query default' ] || exit 1\n"
+                                   "cat \"" + folder().path() + "/default-for-$(echo \"$3\" | tr / _)\" 2>/dev/null\n"
+                                   "exit 0\n");
+        std::filesystem::permissions(folder() / "xdg-mime", std::filesystem::perms::owner_all);
+        ::setenv("PATH", (folder().path() + ":" + previousPath_).c_str(), 1);
+    }
+    ~FakeDesktop() { ::setenv("PATH", previousPath_.c_str(), 1); }
+    FakeDesktop(const FakeDesktop&) = delete;
+    FakeDesktop& operator=(const FakeDesktop&) = delete;
+
+    /// Makes `application` (a desktop file's name) the default for the MIME type.
+    void setDefault(const std::string& mimeType, const std::string& application) const
+    {
+        std::string name = mimeType;
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder().write("default-for-" + name, application + "\n");
+    }
+
+private:
+    std::string previousPath_;
 };
 
 }  // namespace quire::test_support

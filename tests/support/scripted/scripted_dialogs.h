@@ -7,6 +7,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,7 +78,17 @@ public:
         calls.push_back({owner, operation, file, parameters, directory, showCommand});
         return 42;
     }
+    /// Answers from `applications`, by the file's extension (".chm"); unknown types have none.
+    std::int32_t FindExecutableA(const std::string& file, const std::string&, std::string& application) override
+    {
+        const std::size_t dot = file.rfind('.');
+        const auto found = applications.find(dot == std::string::npos ? std::string() : file.substr(dot));
+        if (found == applications.end()) return shell_result::NoAssociation;
+        application = found->second;
+        return shell_result::Found;
+    }
     std::vector<Call> calls;
+    std::map<std::string, std::string> applications;  ///< extension to application
 };
 
 }  // namespace quire
