@@ -35,12 +35,13 @@ std::optional<QCursor> loadCursorFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    const std::optional<QPoint> hotSpot = cursorFileHotSpot(bytes);
-    QPixmap picture;
-    if (!hotSpot || !picture.loadFromData(bytes))
+    const std::optional<QPoint> hotSpot = cursorFileHotSpot(file.readAll());
+    // Loaded by name, so that Qt reads the density from an "@2x"; the hot spot is in points.
+    const QPixmap picture(path);
+    if (!hotSpot || picture.isNull())
         return std::nullopt;
-    return QCursor(picture, hotSpot->x(), hotSpot->y());
+    const qreal ratio = picture.devicePixelRatio();
+    return QCursor(picture, qRound(hotSpot->x() / ratio), qRound(hotSpot->y() / ratio));
 }
 
 }  // namespace quire

@@ -14,7 +14,8 @@ namespace quire {
 std::optional<QPoint> cursorFileHotSpot(QByteArrayView file);
 
 /// The cursor in a cursor file (a resource path will do), pointing at its own hot spot; none
-/// when the file is missing or is no cursor file Qt can read. Needs a QGuiApplication.
+/// when the file is missing or is no cursor file Qt can read. A name ending in "@2x" holds a
+/// picture for twice the density: the cursor keeps its size in points. Needs a QGuiApplication.
 std::optional<QCursor> loadCursorFile(const QString& path);
 
 }  // namespace quire

@@ -26,6 +26,10 @@ constexpr const char* Icon = ":/pictures/icon.ico";
 constexpr const char* Help = ":/pictures/help.ico";
 constexpr const char* Logo = ":/pictures/logo.gif";
 constexpr const char* LinkPointer = ":/pictures/link.cur";
+// The same three for screens of twice the density.
+constexpr const char* LargeHelp = ":/pictures/help@2x.ico";
+constexpr const char* LargeLogo = ":/pictures/logo@2x.gif";
+constexpr const char* LargeLinkPointer = ":/pictures/link@2x.cur";
 
 QByteArray fileBytes(const char* path)
 {
@@ -106,6 +110,8 @@ TEST(Pictures, LogoIsWhiteStrokesOutlinedInMidGreyOnATransparentGround)
     const QImage logo = argb(Logo);
     ASSERT_EQ(logo.size(), QSize(28, 26));
     expectOutlinedStrokes(logo, qRgb(128, 128, 128));
+    // Twice the size, the outline keeps its width in points.
+    expectOutlinedStrokes(argb(LargeLogo), qRgb(128, 128, 128), 2);
 }
 
 // Walks the GIF's blocks: one image, and the control block before it makes index 0 transparent.
@@ -225,6 +231,77 @@ TEST(LinkPointer, PointsWithTheTipOfTheIndexFinger)
             EXPECT_TRUE(qAlpha(p) == 0 || p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255))
                 << x << "," << y;
         }
+}
+
+/// The picture at twice the size, each pixel made four: what a screen of twice the density
+/// would show of the small one.
+QImage blownUp(const QImage& small)
+{
+    return small.scaled(small.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+TEST(LargePictures, AreTheSmallOnesFormatAtTwiceTheSizeForTwiceTheDensity)
+{
+    struct Case {
+        const char* small;
+        const char* large;
+        QByteArray magic;
+    };
+    const Case cases[] = {
+        {Help, LargeHelp, QByteArray("\0\0\1\0", 4)},
+        {Logo, LargeLogo, QByteArray("GIF89a")},
+        {LinkPointer, LargeLinkPointer, QByteArray("\0\0\2\0", 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.large);
+        EXPECT_TRUE(fileBytes(c.large).startsWith(c.magic));
+        const QPixmap small(c.small), large(c.large);
+        ASSERT_FALSE(large.isNull());
+        EXPECT_EQ(large.size(), small.size() * 2);
+        EXPECT_EQ(large.devicePixelRatio(), 2.0) << "Qt reads the density from the name";
+        EXPECT_EQ(large.deviceIndependentSize(), QSizeF(small.size()));
+        EXPECT_NE(argb(c.large), blownUp(argb(c.small))) << "drawn anew, not blown up";
+    }
+}
+
+TEST(LargePictures, KeepTheSmallOnesColoursAndFrame)
+{
+    // The logo and the pointer are pixel art: the large ones use exactly the small ones' colours.
+    for (const auto& [small, large] : {std::pair{Logo, LargeLogo}, std::pair{LinkPointer, LargeLinkPointer}}) {
+        SCOPED_TRACE(large);
+        auto colours = [](const QImage& image) {
+            std::set<QRgb> found;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    found.insert(qAlpha(image.pixel(x, y)) ? image.pixel(x, y) : 0);
+            return found;
+        };
+        EXPECT_EQ(colours(argb(large)), colours(argb(small)));
+    }
+    // The help picture's frame stays one point wide: two pixels.
+    const QImage help = argb(LargeHelp);
+    ASSERT_EQ(help.size(), QSize(64, 64));
+    for (int i = 0; i < 64; ++i)
+        for (int edge : {0, 1, 62, 63}) {
+            EXPECT_EQ(help.pixel(i, edge), qRgb(0, 0, 0)) << i << "," << edge;
+            EXPECT_EQ(help.pixel(edge, i), qRgb(0, 0, 0)) << edge << "," << i;
+        }
+    EXPECT_EQ(help.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(word(fileBytes(LargeHelp), 12), 8) << "256 colours, as the small one";
+}
+
+TEST(LinkPointer, LargeOnePointsWithTheSameFingerTipInPoints)
+{
+    EXPECT_EQ(cursorFileHotSpot(fileBytes(LargeLinkPointer)), QPoint(24, 2)) << "in its own pixels";
+    const std::optional<QCursor> loaded = loadCursorFile(LargeLinkPointer);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->hotSpot(), QPoint(12, 1));
+    EXPECT_EQ(loaded->pixmap().devicePixelRatio(), 2.0);
+    const QImage hand = loaded->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(hand.size(), QSize(64, 64));
+    EXPECT_EQ(hand.pixel(24, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(qAlpha(hand.pixel(24, 0)), 0);
+    EXPECT_EQ(hand.pixel(24, 4), qRgb(255, 255, 255));
 }
 
 QByteArray directory(quint16 reserved, quint16 type, quint16 count, quint16 x, quint16 y)

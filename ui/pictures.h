@@ -1,5 +1,7 @@
 #pragma once
-// The window's five pictures, kept as Qt resources under ":/pictures".
+// The window's five pictures, kept as Qt resources under ":/pictures". The help picture, the
+// logo and the link pointer come drawn at twice the size as well ("help@2x.ico"), and are
+// taken so on screens of more than one pixel a point.
 #include <QCursor>
 #include <QPixmap>
 

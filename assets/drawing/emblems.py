@@ -1,6 +1,8 @@
 """The window icon's emblem and the maker's logo: white strokes two pixels wide, drawn
 from their parts, with a one-pixel outline found around them afterwards."""
 
+from pixel_doubling import doubled
+
 STROKE, OUTLINE, GROUND = "stroke", "outline", "ground"
 
 
@@ -104,9 +106,10 @@ def emblem_svg():
             '</svg>\n')
 
 
-def open_book():
+def open_book(scale=1):
     """28 x 26: the maker's logo, an open book seen from the front, its pages rising from
-    the spine to the outer edges."""
+    the spine to the outer edges. At `scale` 2 the strokes are doubled with their staircase
+    steps halved (see pixel_doubling) and outlined anew, two pixels wide: the same point."""
     spine = (13, 14)
 
     def is_stroke(x, y):
@@ -121,4 +124,7 @@ def open_book():
             return page_top <= y <= page_bottom + 1
         return y in (page_top, page_top + 1, page_bottom, page_bottom + 1)
 
-    return outlined(28, 26, is_stroke)
+    if scale == 1:
+        return outlined(28, 26, is_stroke)
+    strokes = doubled([[is_stroke(x, y) for x in range(28)] for y in range(26)])
+    return outlined(56, 52, lambda x, y: strokes[y][x], thickness=2)

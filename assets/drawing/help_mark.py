@@ -1,6 +1,6 @@
 """The help picture: a red, shaded question mark with a soft grey shadow on a white square
 inside a one-pixel black frame. Drawn eight times larger and scaled down, so that its
-edges and shading come out smooth at 32 x 32."""
+edges and shading come out smooth at 32 x 32 (and at 64 x 64 for screens of twice the density)."""
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -40,14 +40,16 @@ def _shaded_red(shape, big):
     return Image.composite(Image.new("RGB", (big, big), (90, 0, 0)), body, unlit)
 
 
-def help_picture():
-    """The picture as an RGB image of at most 256 colours' worth of detail."""
+def help_picture(scale=1):
+    """The picture as an RGB image of at most 256 colours' worth of detail, `scale` times
+    32 pixels a side for screens of that many pixels a point; the frame keeps to one point."""
     big = SIZE * SCALE
     shape = _mark_shape(big)
     picture = Image.new("RGB", (big, big), (255, 255, 255))
     shadow = _shifted(shape, 1.5, 1.5).filter(ImageFilter.GaussianBlur(1.2 * SCALE))
     picture.paste((110, 110, 110), mask=shadow.point(lambda v: v * 6 // 10))
     picture.paste(_shaded_red(shape, big), mask=shape)
-    small = picture.resize((SIZE, SIZE), Image.LANCZOS)
-    ImageDraw.Draw(small).rectangle((0, 0, SIZE - 1, SIZE - 1), outline=(0, 0, 0))
+    side = SIZE * scale
+    small = picture.resize((side, side), Image.LANCZOS)
+    ImageDraw.Draw(small).rectangle((0, 0, side - 1, side - 1), outline=(0, 0, 0), width=scale)
     return small
