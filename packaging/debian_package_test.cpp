@@ -66,6 +66,7 @@ TEST_F(DebianPackage, IsNamedForThisVersionAndThisMachine)
     EXPECT_EQ(fs::path(package().toStdString()).filename().string(),
               "quire-press_" QUIRE_VERSION "_" + architecture.toStdString() + ".deb");
     EXPECT_THAT(field("Maintainer").toStdString(), ::testing::MatchesRegex(".+ <.+@.+>"));
+    EXPECT_EQ(field("Homepage"), QUIRE_HOME_PAGE_SETTING) << "the build's setting, the window's link";
 }
 
 TEST_F(DebianPackage, DependsOnTheLibrariesTheProgramLinksAndOnNothingOfTheBuild)

@@ -48,6 +48,33 @@ TEST_F(InstallTree, HtmlHelpIsTheHelpsOwnPagesWhereTheProgramLooksForThem)
         EXPECT_EQ(bytesOf(root() / "usr/share/doc/quire-press/html" / page), bytesOf(fs::path(QUIRE_HELP_SOURCE_DIR) / page)) << page;
 }
 
+TEST_F(InstallTree, CopyrightGrantsTheGplInDebiansMachineReadableForm)
+{
+    const std::string copyright = bytesOf(root() / "usr/share/doc/quire-press/copyright");
+    EXPECT_TRUE(copyright.starts_with("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    EXPECT_NE(copyright.find("\nFiles: *\nCopyright: 2026 Quire Press\nLicense: GPL-3+\n"), std::string::npos);
+    EXPECT_NE(copyright.find("\n\nLicense: GPL-3+\n This program is free software"), std::string::npos);
+    EXPECT_NE(copyright.find("\"/usr/share/common-licenses/GPL-3\""), std::string::npos);
+    EXPECT_NE(copyright.find("Source: " QUIRE_HOME_PAGE_SETTING "\n"), std::string::npos);
+    EXPECT_EQ(copyright.find('@'), copyright.find("@quire-press.example")) << "a setting left unfilled";
+    // The tree's own LICENSE is that licence's full text, as Debian ships it.
+    if (fs::exists("/usr/share/common-licenses/GPL-3")) {
+        EXPECT_EQ(bytesOf(fs::path(QUIRE_SOURCE_DIR) / "LICENSE"), bytesOf("/usr/share/common-licenses/GPL-3"));
+    }
+}
+
+TEST_F(InstallTree, AppStreamRecordNamesTheMenuEntryTheLicenceAndTheHomePage)
+{
+    const std::string record = bytesOf(root() / "usr/share/metainfo/example.quire_press.quire_press.metainfo.xml");
+    EXPECT_NE(record.find("<id>example.quire_press.quire_press</id>"), std::string::npos);
+    EXPECT_NE(record.find("<launchable type=\"desktop-id\">quire-press.desktop</launchable>"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(root() / "usr/share/applications/quire-press.desktop"));
+    EXPECT_NE(record.find("<project_license>GPL-3.0-or-later</project_license>"), std::string::npos);
+    EXPECT_NE(record.find("<url type=\"homepage\">" QUIRE_HOME_PAGE_SETTING "</url>"), std::string::npos);
+    EXPECT_NE(record.find("<release version=\"" QUIRE_VERSION "\""), std::string::npos);
+    EXPECT_EQ(record.find('@'), std::string::npos) << "a setting left unfilled";
+}
+
 TEST_F(InstallTree, MenuEntryStartsTheLauncherWithTheFileHandedOverAndShowsTheThemeIcon)
 {
     QSettings entry(QString::fromStdString((root() / "usr/share/applications/quire-press.desktop").string()),

@@ -25,6 +25,7 @@ std::vector<TreeEntry> expectedTree()
         {"usr/share/bash-completion/completions/quire-press", TreeEntry::File, 0644, ""},
         {"usr/share/doc/quire-press/copyright", TreeEntry::File, 0644, ""},
         {"usr/share/doc/quire-press/changelog.gz", TreeEntry::File, 0644, ""},
+        {"usr/share/metainfo/example.quire_press.quire_press.metainfo.xml", TreeEntry::File, 0644, ""},
     };
     for (const char* page : HelpPages)
         leaves.push_back({std::string("usr/share/doc/quire-press/html/") + page, TreeEntry::File, 0644, ""});
