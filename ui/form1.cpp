@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 
@@ -104,6 +105,7 @@ Form1::Form1(const Toolkit& toolkit) : QWidget(nullptr), toolkit_(toolkit), run_
     setTabOrder();
     connectHandlers();
     acceptFileDrops();
+    connectKeyboard();
     Form_Load();
     Command1->setFocus();
 }
@@ -204,6 +206,8 @@ void Form1::setCaption(std::string_view caption)
 void Form1::setStopEnabled(bool enabled)
 {
     Command3->setEnabled(enabled);
+    // The run has begun: Space and Return now reach Stop without a Tab first.
+    if (enabled) Command3->setFocus();
 }
 
 void Form1::LockControls()
@@ -223,7 +227,9 @@ void Form1::UnlockControls()
 
 void Form1::Command1_Click()
 {
+    const QPointer<QWidget> focused = focusWidget();
     run_.Command1_Click();
+    focusAfterRun(focused);
 }
 
 void Form1::Command3_Click()

@@ -123,6 +123,11 @@ private:
     void connectHandlers();
     void Form_Load();
 
+    // Keys and focus (form1_keyboard.cpp).
+    void connectKeyboard();
+    /// Puts the focus back after a run: where it was when GO was pressed, else on GO.
+    void focusAfterRun(QWidget* before);
+
     // GO and Stop: the conversion run.
     void Command1_Click();
     void Command3_Click();

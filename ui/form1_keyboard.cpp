@@ -1,0 +1,47 @@
+// The window's keys beyond the toolkit's own: Return and keypad Enter click a focused command
+// button as Space does, F1 opens the help as the help picture does, and the focus follows a
+// run to Stop and back.
+#include "ui/form1.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
+
+namespace quire {
+namespace {
+
+// The desktop the window was designed for clicks a focused button on Return as well. A held
+// key's repeats click nothing: once GO has started a run the focus is on Stop, which a repeat
+// would press.
+class ReturnClicksButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return false;
+        if (!key->isAutoRepeat()) static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void Form1::connectKeyboard()
+{
+    auto* returnClicks = new ReturnClicksButton(this);
+    for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(returnClicks);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::Image2_Click);
+}
+
+void Form1::focusAfterRun(QWidget* before)
+{
+    // Whatever had the focus when GO was pressed was disabled for the run and lost it.
+    QWidget* const back = before && before->isEnabled() && before->focusPolicy() != Qt::NoFocus ? before : Command1;
+    back->setFocus();
+}
+
+}  // namespace quire

@@ -1,0 +1,172 @@
+// The window's keys: Return and keypad Enter click a focused command button as Space does,
+// F1 opens the help from anywhere in the window, and the focus goes to Stop while a run goes
+// and comes back after it.
+#include "ui/form1.h"
+
+#include "ui/form1_fixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace quire {
+namespace {
+
+constexpr const char* Source = "/opt/quire/input.txt";
+constexpr const char* Page = "/opt/quire/output.html";
+
+class Form1KeyboardTest : public test_support::Form1Fixture {
+protected:
+    void SetUp() override
+    {
+        services.shell.applications[".chm"] = "xchm.desktop";
+        showActive();
+    }
+
+    std::vector<QPushButton*> idleButtons() const
+    {
+        return {form.Command1, form.Command2, form.Command4, form.Command5, form.Command6,
+                form.Command7, form.Command8, form.Command9, form.Command10};
+    }
+
+    /// What the help picture hands the shell.
+    std::string helpPictureTarget()
+    {
+        const QPoint middle = form.Image2->rect().center();
+        QTest::mouseClick(form.Image2, Qt::LeftButton, Qt::NoModifier, middle);
+        const std::string target = services.shell.calls.at(0).file;
+        services.shell.calls.clear();
+        return target;
+    }
+};
+
+TEST_F(Form1KeyboardTest, ReturnAndKeypadEnterClickAFocusedButtonAsSpaceDoes)
+{
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                        {"Space", Qt::Key_Space, Qt::NoModifier}};
+    const std::vector<QPushButton*> buttons = idleButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QPushButton* button = buttons[i];
+        for (const Key& key : keys) {
+            SCOPED_TRACE("button " + std::to_string(i) + ", " + key.name);
+            button->setFocus();
+            QSignalSpy clicks(button, &QPushButton::clicked);
+            QTest::keyClick(button, key.key, key.modifiers);
+            EXPECT_EQ(clicks.size(), 1);
+        }
+    }
+}
+
+TEST_F(Form1KeyboardTest, AHeldReturnsRepeatsAndCtrlReturnClickNothing)
+{
+    form.Command7->setFocus();
+    QSignalSpy clicks(form.Command7, &QPushButton::clicked);
+
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(form.Command7, &repeat);
+    QTest::keyClick(form.Command7, Qt::Key_Return, Qt::ControlModifier);
+
+    EXPECT_EQ(clicks.size(), 0);
+    EXPECT_EQ(form.Text7->text(), QStringLiteral("4"));
+}
+
+TEST_F(Form1KeyboardTest, ReturnOnGoWritesThePage)
+{
+    services.textFiles.files[Source] = "One\r\nTwo";
+    ASSERT_EQ(QApplication::focusWidget(), form.Command1);
+
+    QTest::keyClick(form.Command1, Qt::Key_Return);
+
+    EXPECT_TRUE(services.textFiles.files.count(Page));
+    EXPECT_EQ(services.beeper.count, 1);
+}
+
+TEST_F(Form1KeyboardTest, F1AnywhereInTheWindowOpensTheHelpAsTheHelpPictureDoes)
+{
+    const std::string help = helpPictureTarget();
+    EXPECT_EQ(help, "/opt/quire/help.chm");
+    for (QWidget* control : std::initializer_list<QWidget*>{form.Command1, form.Text4, form.Text7, form.Combo1,
+                                                             form.Command10, form.Text1}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        services.shell.calls.clear();
+        control->setFocus();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+
+        ASSERT_EQ(services.shell.calls.size(), 1u);
+        EXPECT_EQ(services.shell.calls[0].file, help);
+        EXPECT_EQ(services.shell.calls[0].showCommand, 3);
+    }
+}
+
+TEST_F(Form1KeyboardTest, F1DuringARunOpensTheHelpAndTheRunGoesOn)
+{
+    services.textFiles.files[Source] = "A\r\nB\r\nC";
+    services.eventPump.onPump = [&](int pump) {
+        if (pump == 2) QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    };
+
+    form.Command1->click();
+
+    ASSERT_EQ(services.shell.calls.size(), 1u);
+    EXPECT_EQ(services.shell.calls[0].file, "/opt/quire/help.chm");
+    EXPECT_TRUE(services.textFiles.files.count(Page));
+}
+
+TEST_F(Form1KeyboardTest, DuringARunTheFocusIsOnStopSoSpaceStopsIt)
+{
+    services.textFiles.files[Source] = "A\r\nB\r\nC";
+    std::vector<QWidget*> focusAtPumps;
+    services.eventPump.onPump = [&](int pump) {
+        focusAtPumps.push_back(QApplication::focusWidget());
+        if (pump == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    };
+
+    QTest::keyClick(form.Command1, Qt::Key_Space);
+
+    ASSERT_FALSE(focusAtPumps.empty());
+    EXPECT_EQ(focusAtPumps[0], form.Command3);
+    ASSERT_EQ(services.messageBox.calls.size(), 1u);
+    EXPECT_EQ(services.messageBox.calls[0].prompt, "Конвертация прервана!");
+    EXPECT_FALSE(services.textFiles.files.count(Page));
+    EXPECT_EQ(QApplication::focusWidget(), form.Command1) << "back on GO once the run has ended";
+}
+
+TEST_F(Form1KeyboardTest, AfterARunTheFocusGoesBackToWhereItWasOrElseToGo)
+{
+    struct Case {
+        const char* run;
+        const char* source;  // none: the source is missing and the run fails
+        QWidget* focusedBefore;
+        QWidget* focusedAfter;
+    };
+    const Case cases[] = {
+        {"finished, from GO", "One\r\nTwo", form.Command1, form.Command1},
+        {"finished, from the author field", "One\r\nTwo", form.Text4, form.Text4},
+        {"finished, from a small button", "One\r\nTwo", form.Command7, form.Command7},
+        {"failed, from GO", nullptr, form.Command1, form.Command1},
+        {"failed, from the indent field", nullptr, form.Text1, form.Text1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        services.textFiles.files.clear();
+        if (c.source) services.textFiles.files[Source] = c.source;
+        c.focusedBefore->setFocus();
+
+        form.Command1->click();
+
+        EXPECT_EQ(QApplication::focusWidget(), c.focusedAfter);
+    }
+}
+
+}  // namespace
+}  // namespace quire
