@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The built program in a real X server: GO clicked at its place writes the page byte for
 # byte, for the worked example and for every source of the line-end table, Stop clicked
-# during a long run leaves no page and the window idle again, a file handed over on the
-# command line is the source of the next GO, its page written beside it, and an installed
+# during a long run leaves no page and the window idle again, and a file handed over on the
+# command line is the source of the next GO, its page written beside it. Then, under a window
+# manager (openbox) that gives the window the keyboard: Return clicks GO, F1 opens the help
+# (as HTML pages where the desktop has no CHM viewer), and Space right after GO stops the run;
+# the desktop's xdg-open and xdg-mime are fakes that record what they get. Last, an installed
 # program's first GO reads ~/Documents/input.txt.
 # Usage: xvfb_window_test.sh PROGRAM FIXTURES LINE_END_PAGES
 set -euo pipefail
@@ -32,11 +35,12 @@ for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
-# The program's folder is where its binary lies: the default paths point into $work.
-# Arguments go to the program.
+# The program's folder is where its binary lies: the default paths point into that folder,
+# $program_folder, $work unless set. Arguments go to the program.
 start_program() {
-  cp "$program" "$work/quire-press"
-  "$work/quire-press" "$@" 2>"$work/program.log" &
+  local folder=${program_folder:-$work}
+  cp "$program" "$folder/quire-press"
+  "$folder/quire-press" "$@" 2>"$work/program.log" &
   app=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quire™$' | head -1)
   [ -n "$window" ] || fail "the window did not show"
@@ -120,6 +124,64 @@ wait_for 20 test -s "$work/книги/роман.html" || fail "GO wrote no page
 cmp "$work/expected.html" "$work/книги/роман.html" || fail "the page of the file handed over differs"
 [ ! -e "$work/output.html" ] || fail "GO wrote the default page instead"
 echo "ok - a file handed over is the source, its page written beside it"
+
+# --- Keys, under a window manager ------------------------------------------------------
+if ! command -v openbox >/dev/null; then
+  echo "ok - # SKIP the keys: they need openbox (scripts/setup installs it)"
+else
+  kill "$app" && wait "$app" 2>/dev/null || true
+  app=""
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  trap 'kill "$wm" 2>/dev/null || true; cleanup' EXIT
+  wait_for 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" || fail "openbox did not start"
+
+  # Laid out as the package lays it out, the HTML help two folders up from the program's.
+  folder="$work/usr/lib/quire-press"
+  pages="$work/usr/share/doc/quire-press/html"
+  mkdir -p "$folder" "$pages" "$work/bin"
+  printf 'ITSF' >"$folder/help.chm"
+  printf '<html></html>' >"$pages/index.html"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+  printf '#!/bin/sh\n[ "$1 $2 $3" = "query default application/vnd.ms-htmlhelp" ] && [ -e "%s/chm-viewer" ] && echo xchm.desktop\nexit 0\n' \
+    "$work" >"$work/bin/xdg-mime"
+  chmod +x "$work/bin/xdg-open" "$work/bin/xdg-mime"
+  export PATH="$work/bin:$PATH"
+
+  printf 'One.\r\n\r\n%s' "$(printf 'Два.' | iconv -f UTF-8 -t WINDOWS-1251)" >"$folder/input.txt"
+  program_folder=$folder
+  start_program
+  wait_for 10 sh -c "[ \"\$(xdotool getwindowfocus)\" = $window ]" || fail "the window did not get the keyboard"
+  xdotool key Return
+  wait_for 20 test -s "$folder/output.html" || fail "Return on GO wrote no page"
+  wait_for 5 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fail "the caption is '$(title)' after the run"
+  cmp "$work/expected.html" "$folder/output.html" || fail "the page differs from the expected one"
+  echo "ok - Return on GO writes the page"
+
+  opened() { [ -f "$work/opened" ] && [ "$(wc -l <"$work/opened")" -ge "$1" ]; }
+  touch "$work/chm-viewer"
+  xdotool key F1
+  wait_for 10 opened 1 || fail "F1 opened nothing"
+  [ "$(sed -n 1p "$work/opened")" = "file://$folder/help.chm" ] || fail "F1 opened '$(sed -n 1p "$work/opened")'"
+  echo "ok - F1 opens the help"
+  rm "$work/chm-viewer"
+  xdotool key F1
+  wait_for 10 opened 2 || fail "F1 opened nothing without a CHM viewer"
+  [ "$(sed -n 2p "$work/opened")" = "file://$pages/index.html" ] || fail "F1 opened '$(sed -n 2p "$work/opened")'"
+  echo "ok - without a CHM viewer F1 opens the HTML help"
+
+  rm "$folder/output.html"
+  awk 'BEGIN { for (i = 0; i < 3000000; i++) printf "A paragraph of a very long book.\r\n" }' >"$folder/input.txt"
+  xdotool key Return space
+  box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Warning!$' | head -1)
+  [ -n "$box" ] || fail "Space right after GO showed no message"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  wait_for 20 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fail "the caption is '$(title)' after Space"
+  [ ! -e "$folder/output.html" ] || fail "a run stopped by Space wrote a page"
+  kill -0 "$app" || fail "the program ended"
+  echo "ok - Space right after GO stops the run"
+fi
 
 # --- An installed program's first GO ---------------------------------------------------
 # Its folder is root's, as /usr/lib/quire-press is; the user, nobody, may not write there.
