@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "core/page_format.h"
+#include "ui/control_hints.h"
 #include "ui/default_paths.h"
 #include "ui/palette_colour.h"
 #include "ui/pictures.h"
@@ -102,6 +103,7 @@ void loadControl(const ControlRow& row, const Form1& form)
 Form1::Form1(const Toolkit& toolkit) : QWidget(nullptr), toolkit_(toolkit), run_(*this, toolkit), title_(*this)
 {
     loadDesign();
+    applyControlHints(*this);
     setTabOrder();
     connectHandlers();
     acceptFileDrops();

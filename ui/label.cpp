@@ -28,6 +28,19 @@ void Label::setCaption(const QString& caption)
     caption_ = caption;
     setText(captionDisplayText(caption));
     adjustSize();
+    nameForCaption();
+}
+
+void Label::setNameWhileEmpty(const QString& name)
+{
+    nameWhileEmpty_ = name;
+    nameForCaption();
+}
+
+void Label::nameForCaption()
+{
+    // An empty accessible name lets Qt name the label by its text.
+    setAccessibleName(caption_.isEmpty() ? nameWhileEmpty_ : QString());
 }
 
 void Label::setCaptionUtf8(const std::string& caption)

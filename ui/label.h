@@ -21,9 +21,15 @@ public:
     /// The caption as written (ampersands included).
     const QString& caption() const { return caption_; }
     std::string captionUtf8() const;
+    /// What a screen reader calls the label while its caption is empty; otherwise the caption
+    /// itself names it.
+    void setNameWhileEmpty(const QString& name);
 
 private:
+    void nameForCaption();
+
     QString caption_;
+    QString nameWhileEmpty_;
 };
 
 }  // namespace quire
