@@ -112,6 +112,7 @@ wait_for 20 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fa
 [ ! -e "$work/output.html" ] || fail "a stopped run wrote a page"
 kill -0 "$app" || fail "the program ended"
 echo "ok - Stop ends a long run without a page"
+mv "$work/input.txt" "$work/long.txt"  # for Space, below
 
 # --- A file handed over ----------------------------------------------------------------
 kill "$app" && wait "$app" 2>/dev/null || true
@@ -171,7 +172,7 @@ else
   echo "ok - without a CHM viewer F1 opens the HTML help"
 
   rm "$folder/output.html"
-  awk 'BEGIN { for (i = 0; i < 3000000; i++) printf "A paragraph of a very long book.\r\n" }' >"$folder/input.txt"
+  mv "$work/long.txt" "$folder/input.txt"
   xdotool key Return space
   box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Warning!$' | head -1)
   [ -n "$box" ] || fail "Space right after GO showed no message"
