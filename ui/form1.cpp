@@ -1,7 +1,6 @@
 #include "ui/form1.h"
 
 #include "core/page_format.h"
-#include "ui/control_hints.h"
 #include "ui/default_paths.h"
 #include "ui/palette_colour.h"
 #include "ui/pictures.h"
@@ -9,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -58,6 +58,8 @@ void loadControl(const ControlRow& row, const Form1& form)
     if (row.font != DesignFont::Window) control.setFont(designFont(row.font));
     if (row.textColour) setPaletteColour(control, QPalette::WindowText, *row.textColour);
     if (row.pointer) control.setCursor(row.pointer());
+    control.setAccessibleName(row.accessibleName);
+    control.setToolTip(row.toolTip);
     const QRect pixels(row.twips.left / TwipsPerPixel, row.twips.top / TwipsPerPixel,
                        row.twips.width / TwipsPerPixel, row.twips.height / TwipsPerPixel);
     std::visit(EachKind{
@@ -78,12 +80,15 @@ void loadControl(const ControlRow& row, const Form1& form)
                        ComboBox& list = *(form.*member);
                        list.addItems(row.entries);
                        list.setCurrentIndex(list.findText(row.text));
+                       // Its edit box is a control of its own to a screen reader.
+                       list.lineEdit()->setAccessibleName(row.accessibleName);
                        list.setGeometry(pixels);
                    },
                    // Labels size themselves to their caption: only their corner comes from the design.
                    [&](Label* const Form1::*member) {
                        Label& label = *(form.*member);
                        label.setCaption(row.text);
+                       label.setNameWhileEmpty(row.accessibleName);
                        label.move(pixels.topLeft());
                    },
                    [&](Image* const Form1::*member) {
@@ -103,7 +108,6 @@ void loadControl(const ControlRow& row, const Form1& form)
 Form1::Form1(const Toolkit& toolkit) : QWidget(nullptr), toolkit_(toolkit), run_(*this, toolkit), title_(*this)
 {
     loadDesign();
-    applyControlHints(*this);
     setTabOrder();
     connectHandlers();
     acceptFileDrops();

@@ -1,6 +1,6 @@
 #pragma once
 // Form1's design as one table, a row a control: its member, design text, place, font, tab
-// stop, what a run does to it and its handler. Loading the design, placing, the tab order,
+// stop, what a run does to it, its handler, and its accessible name and tooltip. Loading the design, placing, the tab order,
 // the wiring and the busy state are loops over the rows. The rows stand in the order of the
 // controls' names, which is the order in which LockControls and UnlockControls go through
 // them; the tab order is a column of its own.
@@ -70,6 +70,10 @@ struct ControlRow {
     QPixmap (*picture)() = nullptr;
     QCursor (*pointer)() = nullptr;
     void (Form1::*handler)() = nullptr;  ///< runs on the kind's event: a click, or a text box's change
+    /// What a screen reader calls it where no caption names it; a label is named by its caption
+    /// and by this only while the caption is empty.
+    QString accessibleName{};
+    QString toolTip{};  ///< its purpose, in Russian, where nothing beside it says so
 
     /// The control in the window.
     QWidget* in(const Form1& form) const;

@@ -3,7 +3,7 @@
 // and comes back after it.
 #include "ui/form1.h"
 
-#include "ui/form1_fixture.h"
+#include "tests/support/form1_fixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>

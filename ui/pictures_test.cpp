@@ -1,7 +1,7 @@
 // The window on a screen of twice the density (the test runs at QT_SCALE_FACTOR=2): the help
 // picture, the logo and the link pointer are drawn from their large bitmaps, pixel for pixel,
 // not blown up from the small ones.
-#include "ui/form1_fixture.h"
+#include "tests/support/form1_fixture.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,9 +1,10 @@
-// What a screen reader hears of the window and what the pointer's tooltips say: every control
-// is named, each one a user can reach by a name of its own, and the small buttons and the
-// fields whose purpose stands nowhere beside them explain themselves.
-#include "ui/control_hints.h"
+// What a screen reader hears of the window and what the pointer's tooltips say, from the
+// design table's names and tooltips: every control is named, each one a user can reach by a
+// name of its own, and the small buttons and the fields whose purpose stands nowhere beside
+// them explain themselves.
+#include "ui/form1_design.h"
 
-#include "ui/form1_fixture.h"
+#include "tests/support/form1_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -34,9 +35,9 @@ void collect(QAccessibleInterface* face, std::vector<QAccessibleInterface*>& fou
     }
 }
 
-using ControlHintsTest = Form1Fixture;
+using Form1NamesTest = Form1Fixture;
 
-TEST_F(ControlHintsTest, EveryControlHasAnAccessibleName)
+TEST_F(Form1NamesTest, EveryControlHasAnAccessibleName)
 {
     form.show();
     const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -55,7 +56,7 @@ TEST_F(ControlHintsTest, EveryControlHasAnAccessibleName)
     }
 }
 
-TEST_F(ControlHintsTest, EachControlAUserCanReachHasANameOfItsOwn)
+TEST_F(Form1NamesTest, EachControlAUserCanReachHasANameOfItsOwn)
 {
     std::set<QString> names;
     for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -66,7 +67,7 @@ TEST_F(ControlHintsTest, EachControlAUserCanReachHasANameOfItsOwn)
     EXPECT_EQ(names.size(), 22u);
 }
 
-TEST_F(ControlHintsTest, SmallButtonsAndUnlabelledFieldsCarryARussianTooltip)
+TEST_F(Form1NamesTest, SmallButtonsAndUnlabelledFieldsCarryARussianTooltip)
 {
     const std::pair<QWidget*, const char*> tips[] = {
         {form.Command7, "Размер +1"},
@@ -90,7 +91,7 @@ TEST_F(ControlHintsTest, SmallButtonsAndUnlabelledFieldsCarryARussianTooltip)
         EXPECT_TRUE(control->toolTip().isEmpty()) << accessibleName(control).toStdString();
 }
 
-TEST_F(ControlHintsTest, CaptionedControlsAreNamedByWhatTheyShow)
+TEST_F(Form1NamesTest, CaptionedControlsAreNamedByWhatTheyShow)
 {
     EXPECT_EQ(accessibleName(form.Command1), QStringLiteral("GO"));
     EXPECT_EQ(accessibleName(form.Command3), QStringLiteral("Stop"));
