@@ -40,6 +40,9 @@ void ConversionRun::convert()
     const std::string outputPath = window_.outputPath();
     if (FileExists(outputPath)) {
         s.PromptText = "Файл " + outputPath + " уже существует!\r\nЗаменить его?";
+        // Through a link the page lands in another file: the question names that one too.
+        const std::string target = files.linkTarget(outputPath);
+        if (!target.empty()) s.PromptText += run_text::LinkedPage + target;
         s.PromptAnswer = toolkit_.messageBox.show(s.PromptText, message_style::WarningYesNo, run_text::Title);
         if (s.PromptAnswer != button_code::Yes) {
             finishRun();

@@ -57,11 +57,16 @@ std::uint32_t codePoint(const unsigned char* p, std::size_t length)
     return code;
 }
 
-bool isValidUtf8WithNonAscii(std::string_view text)
+struct Utf8Check {
+    bool valid = true;      ///< every byte belongs to a valid UTF-8 sequence
+    bool nonAscii = false;  ///< at least one of them is not ASCII
+};
+
+Utf8Check checkUtf8(std::string_view text)
 {
     auto p = reinterpret_cast<const unsigned char*>(text.data());
     const auto end = p + text.size();
-    bool nonAscii = false;
+    Utf8Check check;
     while (p < end) {
         // Books are mostly ASCII even in Russian (spaces, digits, punctuation, markup):
         // step over such runs eight bytes at a time.
@@ -75,11 +80,11 @@ bool isValidUtf8WithNonAscii(std::string_view text)
             continue;
         }
         const std::size_t length = sequenceLength(p, end);
-        if (length == 0) return false;
-        nonAscii = true;
+        if (length == 0) return {false, check.nonAscii};
+        check.nonAscii = true;
         p += length;
     }
-    return nonAscii;
+    return check;
 }
 
 // Converts the valid UTF-8 from the offset on and writes it over the text from its start;
@@ -140,7 +145,10 @@ std::string sourceToAnsi(std::string bytes)
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     const bool marked = std::string_view(bytes).substr(0, 3) == ByteOrderMark;
     const std::string_view body = marked ? std::string_view(bytes).substr(3) : std::string_view(bytes);
-    if (marked || isValidUtf8WithNonAscii(body))
+    // A mark in front of a body that is not UTF-8 (a windows-1251 book saved behind one)
+    // says nothing about the body: the bytes pass, mark and all.
+    const Utf8Check check = checkUtf8(body);
+    if (check.valid && (marked || check.nonAscii))
         return convertInPlace(std::move(bytes), marked ? ByteOrderMark.size() : 0);
     return bytes;
 }

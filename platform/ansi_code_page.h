@@ -7,8 +7,9 @@ namespace quire {
 
 /// UTF-8 text in windows-1251; a character the code page cannot hold becomes "&#N;".
 std::string toAnsi(std::string_view utf8);
-/// A source file's bytes as windows-1251 text: valid UTF-8 holding a non-ASCII byte, or
-/// beginning with a byte-order mark, is re-encoded (mark dropped); anything else passes untouched.
+/// A source file's bytes as windows-1251 text: a source that is valid UTF-8 throughout and
+/// holds a non-ASCII byte or begins with a byte-order mark is re-encoded (mark dropped);
+/// anything else passes untouched.
 std::string sourceToAnsi(std::string bytes);
 
 }  // namespace quire

@@ -13,7 +13,7 @@ public:
     virtual void openInput(int number, const std::string& path) = 0;
     /// Length in bytes of the file open under the number.
     virtual std::int64_t length(int number) = 0;
-    /// Reads count bytes from the file open for input.
+    /// Reads the file open for input to its end; count, its length, is read in one piece first.
     virtual std::string read(int number, std::int64_t count) = 0;
     /// Opens a page for writing; the file at the path is replaced only when close succeeds.
     virtual void openOutput(int number, const std::string& path) = 0;
@@ -23,6 +23,10 @@ public:
     virtual void close(int number) = 0;
     /// True when the path names an existing entry that is not a folder, hidden files included.
     virtual bool exists(const std::string& path) = 0;
+    /// The file that a page written to the path replaces when the path is a symbolic link to
+    /// it, empty when the path is no link; a link that may not be followed raises 70. Files
+    /// that know no links have none to tell.
+    virtual std::string linkTarget(const std::string& /*path*/) { return {}; }
 };
 
 }  // namespace quire

@@ -1,5 +1,6 @@
 // Quire Press: one window that turns a text file into a page of a book.
 #include "cli/convert_main.h"
+#include "platform/posix/file_size_signal.h"
 #include "platform/qt/qt_toolkit.h"
 #include "ui/form1.h"
 #include "ui/no_display_exit.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char* argv[])
 {
+    quire::ignoreFileSizeSignal();  // for both front ends: a write past the size limit fails
     if (quire::cli::asksForConversion(argc, argv)) return quire::cli::convertMain(argc, argv);
     const auto given = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
     const quire::WindowArguments arguments = quire::readWindowArguments(given);

@@ -1,9 +1,15 @@
 #pragma once
-// Text files by number on the real file system. A page is written to a temporary file
-// beside it and put in its place only once it is complete and on disk, so a failed
-// write never destroys the page that was there; a page behind a symbolic link is replaced
-// at the link's target, and the mode bits of a page it replaces are kept.
+// Text files by number on the real file system. A page is written where it cannot harm the
+// page that was there: into an unnamed temporary file in its folder where the file system
+// allows one (a named hidden one elsewhere), which takes the page's place by a rename once
+// it is complete and on disk. Where a rename cannot serve, because the folder takes no new
+// names or the page has several names, the page is checked to fit and then written over
+// the old one in place and synced. Links to the page are followed only where the kernel's
+// protected_symlinks would follow them; a replaced page keeps its mode bits and owner.
 #include "platform/text_files.h"
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <map>
 #include <string>
@@ -24,18 +30,29 @@ public:
     void writeLine(int number, std::string_view text) override;
     void close(int number) override;
     bool exists(const std::string& path) override;
+    std::string linkTarget(const std::string& path) override;
 
 private:
     struct Open {
         int fd = -1;
         bool output = false;
-        bool failed = false;       ///< a write failed: the page must not replace the old one
-        std::string target;        ///< the file the page replaces (links resolved)
-        std::string temporary;     ///< where the page is written until close
+        bool failed = false;    ///< a write failed: the page must not replace the old one
+        bool inPlace = false;   ///< written over the page itself
+        bool unnamed = false;   ///< an O_TMPFILE file, named only at the end
+        bool replaces = false;  ///< a page was there
+        int folder = -1;        ///< the page's folder, which every name below is relative to
+        std::string name;       ///< the page's name in its folder
+        std::string temporary;  ///< the temporary file's name in the folder, once it has one
+        std::string target;     ///< the page's whole path, links followed, for messages
+        off_t written = 0;      ///< bytes written so far
     };
     Open& opened(int number);
-    void discard(Open& file);
+    void openTemporary(Open& file, const struct stat* existing);
+    void openInPlace(Open& file, const struct stat& existing);
+    void write(Open& file, std::string_view bytes);
+    void drop(Open& file);
     void commit(Open& file);
+    void finishInPlace(Open& file);
     std::map<int, Open> open_;
 };
 

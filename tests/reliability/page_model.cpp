@@ -115,7 +115,7 @@ std::string backgroundAttribute(std::string_view picture)
 std::string sourceText(std::string_view bytes)
 {
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
-    if (bytes.substr(0, 3) == Mark) return windows1251(bytes.substr(3));
+    if (bytes.substr(0, 3) == Mark && isUtf8(bytes.substr(3))) return windows1251(bytes.substr(3));
     if (hasNonAscii(bytes) && isUtf8(bytes)) return windows1251(bytes);
     return std::string(bytes);
 }

@@ -25,7 +25,8 @@ struct Fields {
 std::string windows1251(std::string_view utf8);
 /// The body tag's background attribute for a picture name (UTF-8, as the window keeps it).
 std::string backgroundAttribute(std::string_view picture);
-/// The text a source file's bytes stand for: UTF-8 (marked, or holding non-ASCII) re-encoded, anything else as is.
+/// The text a source file's bytes stand for: UTF-8 throughout (marked, or holding non-ASCII)
+/// re-encoded, anything else as is.
 std::string sourceText(std::string_view bytes);
 /// Every byte of the page file a finished run writes for these fields and source bytes.
 std::string pageFile(const Fields& fields, std::string_view sourceBytes);

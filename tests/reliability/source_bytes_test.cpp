@@ -79,8 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
         Source{"Utf8WithOneStrayByte", "Книга\xFF первая.\r\nТом второй."},
         Source{"StrayContinuationBytes", "\x80\x81\xBF\r\n\xBF"},
         Source{"ByteOrderMarkThenInvalidUtf8", "\xEF\xBB\xBFКнига \xFF\xC0"},
+        Source{"ByteOrderMarkThenWindows1251Body",
+               "\xEF\xBB\xBF\xCA\xED\xE8\xE3\xE0 \xEF\xE5\xF0\xE2\xE0\xFF.\r\n\xD2\xEE\xEC."},
         Source{"MarkupInTheText", "<b>жирный</b> & <i>'курсив'</i>\r\n</font></p><!--"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A windows-1251 book saved behind a UTF-8 mark: not one Cyrillic letter may turn into a
+// replacement character, and the mark passes as the other bytes do.
+TEST(MarkedSources, AWindows1251BodyBehindAByteOrderMarkKeepsEveryLetter)
+{
+    const std::string body = "\xCA\xED\xE8\xE3\xE0 \xEF\xE5\xF0\xE2\xE0\xFF";  // Книга первая
+    RealFilesRun r;
+
+    const std::string page = pageFor(r, "\xEF\xBB\xBF" + body);
+
+    EXPECT_NE(page.find("\xEF\xBB\xBF" + body), std::string::npos) << page;
+    EXPECT_EQ(page.find("&#65533;"), std::string::npos) << page;
+}
 
 TEST(LargeSources, ASingleLineOf100MegabytesComesThroughWhole)
 {

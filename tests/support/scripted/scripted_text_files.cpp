@@ -28,10 +28,10 @@ std::int64_t ScriptedTextFiles::length(int number)
     return static_cast<std::int64_t>(files.at(open_.at(number).path).size());
 }
 
-std::string ScriptedTextFiles::read(int number, std::int64_t count)
+std::string ScriptedTextFiles::read(int number, std::int64_t)
 {
     Open& file = open_.at(number);
-    const std::string text = files.at(file.path).substr(file.position, static_cast<std::size_t>(count));
+    const std::string text = files.at(file.path).substr(file.position);
     file.position += text.size();
     return text;
 }
@@ -70,6 +70,12 @@ void ScriptedTextFiles::close(int number)
 bool ScriptedTextFiles::exists(const std::string& path)
 {
     return files.count(path) > 0;
+}
+
+std::string ScriptedTextFiles::linkTarget(const std::string& path)
+{
+    const auto link = links.find(path);
+    return link == links.end() ? std::string() : link->second;
 }
 
 }  // namespace quire

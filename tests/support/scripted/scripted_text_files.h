@@ -20,10 +20,12 @@ public:
     void writeLine(int number, std::string_view text) override;
     void close(int number) override;
     bool exists(const std::string& path) override;
+    std::string linkTarget(const std::string& path) override;
 
     std::map<std::string, std::string> files;  ///< path to content
     std::set<std::string> folders{"/"};       ///< existing folders ("/a/b" without a trailing "/")
     std::map<std::string, int> openErrors;     ///< path to the error number its opening raises
+    std::map<std::string, std::string> links;  ///< a link's path to the file it leads to
     std::optional<std::size_t> diskSpace;      ///< bytes a page may take before the write fails with 61
     std::vector<std::string> log;              ///< "openInput path", "close 1", ...
 
