@@ -31,6 +31,19 @@ testing::AssertionResult RealFilesRun::idle()
     return testing::AssertionSuccess();
 }
 
+std::vector<std::string> goOnce(const std::string& source, const std::string& page, std::deque<int> answers,
+                                TextFiles* files)
+{
+    ScriptedToolkit scripted;
+    PosixTextFiles realFiles;
+    ScriptedRunWindow window;
+    window.source = source;
+    window.output = page;
+    scripted.messageBox.answers = std::move(answers);
+    ConversionRun(window, scripted.toolkit({.textFiles = files ? files : &realFiles})).Command1_Click();
+    return scripted.messageBox.prompts();
+}
+
 std::string failureMessage(int errorNumber)
 {
     return errorDescription(errorNumber) + " Error " + std::to_string(errorNumber);

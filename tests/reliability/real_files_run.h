@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct RealFilesRun {
     Toolkit toolkit;
     ConversionRun run;
 };
+
+/// GO once from the source to the page on the real files (or on the files given), with the
+/// answers queued for the questions; it makes no folder of its own. The prompts shown.
+std::vector<std::string> goOnce(const std::string& source, const std::string& page, std::deque<int> answers,
+                                TextFiles* files = nullptr);
 
 /// The message a failed run shows for an error other than a missing source.
 std::string failureMessage(int errorNumber);

@@ -1,9 +1,12 @@
 #pragma once
-// Caps the size of any file this process writes, as a nearly full disk would: a write
-// past the cap fails part way with EFBIG instead of stopping the process.
+// Caps the size of any file this process writes, as a nearly full disk would. The process
+// first takes the program's own disposition of SIGXFSZ, through the call that every front
+// end makes at its start, so that a write past the cap fails part way with EFBIG just as it
+// fails in the program. That the built program makes that call is checked on the program.
+#include "platform/posix/file_size_signal.h"
+
 #include <sys/resource.h>
 
-#include <csignal>
 #include <cstddef>
 
 namespace quire::test_support {
@@ -12,23 +15,18 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(std::size_t bytes)
     {
+        ignoreFileSizeSignal();
         ::getrlimit(RLIMIT_FSIZE, &saved_);
-        savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit capped = saved_;
         capped.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &capped);
     }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, savedSignal_);
-    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit saved_{};
-    void (*savedSignal_)(int) = SIG_DFL;
 };
 
 }  // namespace quire::test_support
