@@ -4,6 +4,7 @@
 #include "ui/default_paths.h"
 #include "ui/palette_colour.h"
 #include "ui/pictures.h"
+#include "ui/stale_click_filter.h"
 #include "ui/window_fonts.h"
 
 #include <QCloseEvent>
@@ -153,6 +154,7 @@ void Form1::connectHandlers()
                    },
                    row.member);
     }
+    new StaleClickFilter(Command3);  // a click on the greyed Stop stops nothing once it is enabled
 }
 
 void Form1::Form_Load()

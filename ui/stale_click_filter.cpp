@@ -1,0 +1,56 @@
+#include "ui/stale_click_filter.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QInputEvent>
+#include <QWidget>
+
+#include <ctime>
+
+namespace quire {
+namespace {
+
+// Older stamps than this are taken to be of another clock (a remote X server's), not a
+// click queued during a preparation: no preparation takes ten minutes.
+constexpr std::uint32_t LongestWait = 10 * 60 * 1000;
+
+bool isMouseButtonEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+}
+
+}  // namespace
+
+StaleClickFilter::StaleClickFilter(QWidget* button, bool stampsAreMonotonic)
+    : QObject(button), stampsAreMonotonic_(stampsAreMonotonic)
+{
+    if (button->isEnabled()) enabledAt_ = monotonicMilliseconds();
+    button->installEventFilter(this);
+}
+
+bool StaleClickFilter::inputStampsAreMonotonic()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
+}
+
+std::uint32_t StaleClickFilter::monotonicMilliseconds()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000);
+}
+
+bool StaleClickFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::EnabledChange && button->isEnabled()) enabledAt_ = monotonicMilliseconds();
+    if (!stampsAreMonotonic_ || !isMouseButtonEvent(event->type())) return false;
+    // Stamps wrap round at 32 bits, as the window systems' own do.
+    const auto stamp = static_cast<std::uint32_t>(static_cast<QInputEvent*>(event)->timestamp());
+    const std::uint32_t madeBeforeEnabled = enabledAt_ - stamp;
+    return madeBeforeEnabled != 0 && madeBeforeEnabled < LongestWait;
+}
+
+}  // namespace quire
