@@ -55,6 +55,13 @@ TEST_P(LinkedPages, AreWrittenAtTheTargetWithTheLinksUntouched)
     r.go();
 
     EXPECT_EQ(r.prompts().size(), c.targetExists ? 1u : 0u) << testing::PrintToString(r.prompts());
+    if (c.targetExists) {
+        // A page path that is itself a link replaces another file, which the question names too.
+        const bool pathIsLink = c.links.count(c.output) > 0;
+        std::string question = "Файл " + r.window.output + " уже существует!\r\nЗаменить его?";
+        if (pathIsLink) question += "\r\nЭто ссылка: будет заменён файл " + r.folder / c.target;
+        EXPECT_EQ(r.prompts().front(), question);
+    }
     EXPECT_TRUE(sameBytes(readFile(r.folder / c.target), model::pageFile({}, Source)));
     for (const auto& [name, holds] : c.links) {
         const std::string text = holds.front() == '/' ? r.folder.path() + holds : holds;
@@ -133,7 +140,8 @@ TEST_P(PageModes, AreKeptWithTheOwnerWhenThePageIsReplaced)
     EXPECT_EQ(entriesIn(r.folder.path()), (std::vector<std::string>{"input.txt", "output.html"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(UnusualModes, PageModes, testing::Values(0600, 0604, 0640, 0400, 0444, 0755, 0000, 02644, 01666),
+INSTANTIATE_TEST_SUITE_P(UnusualModes, PageModes,
+                         testing::Values(0600, 0604, 0640, 0400, 0444, 0755, 0000, 02644, 01666, 02755, 04755, 06775),
                          [](const auto& info) {
                              char octal[8];
                              std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(info.param));

@@ -1,0 +1,95 @@
+// Links in a shared sticky folder (/tmp and its like) are followed only where the kernel's
+// protected_symlinks would follow them, whether or not that switch is on here: a link that
+// neither the user nor the folder's owner made is refused with Error 70, and nothing changes
+// anywhere; any other link leads to its file, which the overwrite question names.
+#include "tests/reliability/child_run.h"
+#include "tests/reliability/page_compare.h"
+#include "tests/reliability/real_files_run.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace quire::reliability {
+namespace {
+
+constexpr const char* Source = "Глава первая.\r\nГлава вторая.\r\n";
+constexpr const char* Yesterday = "the file that must not be replaced\r\n";
+constexpr uid_t Stranger = 4321;  // a user who is neither the runner nor the folder's owner
+
+enum class Runner { Root, Nobody };
+enum class LinkOwner { Runner, FolderOwner, Stranger };
+
+struct PlantedLink {
+    const char* name;
+    Runner runner;
+    mode_t folderMode;  ///< of the shared folder, which root owns
+    LinkOwner linkOwner;
+    bool targetExists;
+    bool followed;
+};
+void PrintTo(const PlantedLink& c, std::ostream* out) { *out << c.name; }
+
+class PlantedLinks : public testing::TestWithParam<PlantedLink> {};
+
+TEST_P(PlantedLinks, AreFollowedOnlyWhereTheKernelWouldFollowThem)
+{
+    const PlantedLink& c = GetParam();
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give links other owners and run as nobody";
+    const uid_t runner = c.runner == Runner::Root ? 0 : nobodyUser();
+    test_support::TempFolder folder;
+    ::chmod(folder.path().c_str(), 0755);
+    const std::string shared = folder / "shared", elsewhere = folder / "elsewhere";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+    ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(elsewhere.c_str(), runner, static_cast<gid_t>(-1)), 0);
+    const std::string target = elsewhere + "/book.html", link = shared + "/page.html";
+    if (c.targetExists) {
+        writeFile(target, Yesterday);
+        ASSERT_EQ(::chown(target.c_str(), runner, static_cast<gid_t>(-1)), 0);
+    }
+    writeFile(folder / "input.txt", Source);
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    const uid_t owner = c.linkOwner == LinkOwner::Runner ? runner : c.linkOwner == LinkOwner::Stranger ? Stranger : 0;
+    ASSERT_EQ(::lchown(link.c_str(), owner, static_cast<gid_t>(-1)), 0);
+
+    const ChildEnd end = runInChild([&] { return goOnce(folder / "input.txt", link, {button_code::Yes}); },
+                                    c.runner == Runner::Nobody ? std::optional<uid_t>(runner) : std::nullopt);
+
+    ASSERT_TRUE(end.exited) << testing::PrintToString(end);
+    std::vector<std::string> prompts;
+    if (c.targetExists && c.followed)
+        prompts.push_back("Файл " + link + " уже существует!\r\nЗаменить его?\r\nЭто ссылка: будет заменён файл " + target);
+    if (!c.followed) prompts.push_back(failureMessage(error_number::PermissionDenied));
+    EXPECT_EQ(end.prompts, prompts);
+    if (c.followed) {
+        EXPECT_TRUE(sameBytes(readFile(target), model::pageFile({}, Source)));
+    } else if (c.targetExists) {
+        EXPECT_EQ(readFile(target), Yesterday);
+    }
+    char held[4096];
+    const ssize_t length = ::readlink(link.c_str(), held, sizeof held);
+    EXPECT_EQ(std::string(held, length > 0 ? static_cast<std::size_t>(length) : 0), target) << "the link changed";
+    EXPECT_EQ(entriesIn(shared), std::vector<std::string>{"page.html"});
+    EXPECT_EQ(entriesIn(elsewhere), c.followed || c.targetExists ? std::vector<std::string>{"book.html"}
+                                                                 : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InSharedFolders, PlantedLinks,
+    testing::Values(
+        PlantedLink{"RootThroughAStrangersLink", Runner::Root, 01777, LinkOwner::Stranger, true, false},
+        PlantedLink{"RootThroughAStrangersLinkToNoFileYet", Runner::Root, 01777, LinkOwner::Stranger, false, false},
+        PlantedLink{"UserThroughAStrangersLinkToTheirOwnFile", Runner::Nobody, 01777, LinkOwner::Stranger, true, false},
+        PlantedLink{"UserThroughTheirOwnLink", Runner::Nobody, 01777, LinkOwner::Runner, true, true},
+        PlantedLink{"UserThroughTheFolderOwnersLink", Runner::Nobody, 01777, LinkOwner::FolderOwner, true, true},
+        PlantedLink{"RootThroughAStrangersLinkInAStickyFolderOthersCannotWrite", Runner::Root, 01755,
+                    LinkOwner::Stranger, true, true},
+        PlantedLink{"RootThroughAStrangersLinkInAWritableFolderWithoutTheStickyBit", Runner::Root, 0777,
+                    LinkOwner::Stranger, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quire::reliability
