@@ -6,6 +6,7 @@
 #include "tests/support/file_size_limit.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,27 @@ TEST_P(FullDisk, KeepsThePreviousPageAndLetsTheNextRunWrite)
     std::optional<test_support::FileSizeLimit> limit;
     if (GetParam() == Filling::FileSizeLimit) limit.emplace(DiskBytes);
 
+    // While the failure is shown, the page in the making must hold no disk space or name.
+    struct statvfs beforeRun {};
+    ::statvfs(disk.c_str(), &beforeRun);
+    std::optional<struct statvfs> atMessage;
+    std::vector<std::string> namesAtMessage;
+    r.scripted.messageBox.onShow = [&](const ScriptedMessageBox::Call& call) {
+        if (call.style != message_style::WarningOk) return;
+        atMessage.emplace();
+        ::statvfs(disk.c_str(), &*atMessage);
+        namesAtMessage = entriesIn(disk);
+    };
     r.scripted.messageBox.answers = {button_code::Yes};
     r.go();
+    r.scripted.messageBox.onShow = nullptr;
 
     ASSERT_EQ(r.prompts().size(), 2u);
+    ASSERT_TRUE(atMessage);
+    EXPECT_EQ(namesAtMessage, std::vector<std::string>{"page.html"}) << "a temporary file was there during the message";
+    if (tmpfs) {
+        EXPECT_EQ(atMessage->f_bfree, beforeRun.f_bfree) << "the page in the making still filled the disk";
+    }
     EXPECT_EQ(r.prompts()[1], failureMessage(error_number::DiskFull));
     EXPECT_TRUE(sameBytes(readFile(r.window.output), yesterday));
     struct stat info {};

@@ -1,5 +1,6 @@
 // Paths are taken as the user gave them: Cyrillic letters, spaces, quotes, a leading dash,
 // names as long as the file system allows; the source is read and the page written there.
+#include "platform/path_parts.h"
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/real_files_run.h"
 #include "tests/reliability/shared_cases.h"
@@ -68,6 +69,31 @@ TEST(UnusualPaths, RelativePathsWithALeadingDashAreNamesInTheCurrentFolder)
     EXPECT_EQ(r.prompts(), std::vector<std::string>{});
     EXPECT_TRUE(sameBytes(readFile(r.folder / "--output=page.html"), model::pageFile({}, Source)));
     EXPECT_EQ(entriesIn(r.folder.path()), (std::vector<std::string>{"--output=page.html", "-n"}));
+}
+
+// A page path of 4,090 bytes is legal (the limit is 4,095): the page in the making is named
+// relative to its folder, so its longer name never makes a path the system would refuse.
+TEST(LongPaths, APagePathOf4090BytesIsWrittenAndReplaced)
+{
+    constexpr std::size_t PathBytes = 4090;
+    RealFilesRun r;
+    writeFile(r.window.source, Source);
+    std::string folder = r.folder.path();
+    while (folder.size() + 1 + 250 + 1 + 20 < PathBytes) {
+        folder += "/" + std::string(250, 'd');
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    }
+    r.window.output = folder + "/" + std::string(PathBytes - folder.size() - 1 - 5, 'p') + ".html";
+    ASSERT_EQ(r.window.output.size(), PathBytes);
+
+    r.go();
+    r.scripted.messageBox.answers = {button_code::Yes};
+    r.go();
+
+    EXPECT_EQ(r.prompts(), std::vector<std::string>{"Файл " + r.window.output + " уже существует!\r\nЗаменить его?"});
+    EXPECT_TRUE(sameBytes(readFile(r.window.output), model::pageFile({}, Source)));
+    EXPECT_EQ(entriesIn(folder), std::vector<std::string>{std::string(nameOf(r.window.output))});
+    EXPECT_TRUE(r.idle());
 }
 
 }  // namespace

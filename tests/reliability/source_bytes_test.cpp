@@ -4,6 +4,8 @@
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/real_files_run.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace quire::reliability {
@@ -95,6 +97,24 @@ TEST(MarkedSources, AWindows1251BodyBehindAByteOrderMarkKeepsEveryLetter)
 
     EXPECT_NE(page.find("\xEF\xBB\xBF" + body), std::string::npos) << page;
     EXPECT_EQ(page.find("&#65533;"), std::string::npos) << page;
+}
+
+// Files in /proc report a length of 0 and still hold text: the source is read to its end.
+TEST(ProcSources, AreReadToTheirEndThoughTheirLengthIsZero)
+{
+    const std::string source = "/proc/version";
+    struct stat info {};
+    ASSERT_EQ(::stat(source.c_str(), &info), 0);
+    if (info.st_size != 0) GTEST_SKIP() << source << " tells its length here";
+    const std::string bytes = readFile(source);
+    ASSERT_FALSE(bytes.empty());
+    RealFilesRun r;
+    r.window.source = source;
+
+    r.go();
+
+    EXPECT_EQ(r.prompts(), std::vector<std::string>{});
+    EXPECT_TRUE(sameBytes(readFile(r.window.output), model::pageFile({}, bytes)));
 }
 
 TEST(LargeSources, ASingleLineOf100MegabytesComesThroughWhole)
