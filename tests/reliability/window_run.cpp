@@ -32,12 +32,12 @@ ScriptedProgramFolder& folderAt(ScriptedProgramFolder& programFolder, const std:
 
 }  // namespace
 
-WindowRun::WindowRun(ProgramEnd* end)
+WindowRun::WindowRun(ProgramEnd* end, TextFiles* otherFiles)
     : toolkit(scripted.toolkit({
           .eventPump = &pump,
           .programFolder = &folderAt(scripted.programFolder, folder.path()),
           .programEnd = end,
-          .textFiles = &files,
+          .textFiles = otherFiles ? otherFiles : &files,
       })),
       form(std::make_unique<Form1>(toolkit))
 {

@@ -36,8 +36,9 @@ private:
 };
 
 struct WindowRun {
-    /// A shown window on the scratch folder; End is the scripted one unless another is given.
-    explicit WindowRun(ProgramEnd* end = nullptr);
+    /// A shown window on the scratch folder; End is the scripted one and the files are the real
+    /// ones in `files` unless others are given.
+    explicit WindowRun(ProgramEnd* end = nullptr, TextFiles* otherFiles = nullptr);
 
     /// Types the model's fields into the window's controls.
     void fillIn(const model::Fields& fields);
