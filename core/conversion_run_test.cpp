@@ -212,6 +212,18 @@ TEST_F(ConversionRunTest, OverwriteAnsweredNoLeavesThePageAndEndsTheRun)
     EXPECT_FALSE(window.locked);
 }
 
+TEST_F(ConversionRunTest, OverwriteQuestionThroughALinkNamesTheFileItReplacesAsWell)
+{
+    kit.textFiles.files[window.output] = "old page";
+    kit.textFiles.links[window.output] = "/shelf/book.html";
+    kit.messageBox.answers = {button_code::No};
+    go("A\r\nB");
+
+    EXPECT_THAT(prompts(), ElementsAre(OverwriteQuestion + "\r\nЭто ссылка: будет заменён файл /shelf/book.html"));
+    EXPECT_EQ(window.state().PromptText, prompts()[0]);
+    EXPECT_EQ(page(), "old page");
+}
+
 TEST_F(ConversionRunTest, MissingSourceIsReportedWithItsPath)
 {
     run.Command1_Click();

@@ -239,6 +239,70 @@ TEST(PosixTextFilesTest, WriteFailingPartWayKeepsTheOldPageAndLeavesNoTemporaryF
     EXPECT_EQ(folder.names(), std::set<std::string>{"page.html"});
 }
 
+TEST(PosixTextFilesTest, ReadGoesOnToTheEndOfAFileThatReportsNoLength)
+{
+    PosixTextFiles files;
+    files.openInput(1, "/proc/self/status");
+    ASSERT_EQ(files.length(1), 0);
+
+    const std::string text = files.read(1, files.length(1));
+
+    EXPECT_EQ(text.rfind("Name:", 0), 0u) << text;
+    files.close(1);
+}
+
+TEST(PosixTextFilesTest, APageWithTwoNamesIsWrittenOverInPlaceAndOnlyWhenItFits)
+{
+    TempFolder folder;
+    const std::string path = folder.write("page.html", "old page");
+    ASSERT_EQ(::link(path.c_str(), (folder / "other.html").c_str()), 0);
+    PosixTextFiles files;
+
+    files.openOutput(1, path);
+    {
+        const test_support::FileSizeLimit nearlyFullDisk(100);
+        EXPECT_EQ(errorOf([&] { files.writeLine(1, std::string(1000, 'x')); }), 61);
+    }
+    files.close(1);
+    EXPECT_EQ(folder.read("other.html"), "old page") << "a page that does not fit was begun";
+
+    files.openOutput(1, path);
+    files.writeLine(1, "new");
+    files.close(1);
+    EXPECT_EQ(folder.read("page.html"), "new\r\n");
+    EXPECT_EQ(folder.read("other.html"), "new\r\n");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"other.html", "page.html"}));
+}
+
+TEST(PosixTextFilesTest, LinkTargetNamesTheFileALinkLeadsTo)
+{
+    TempFolder folder;
+    const std::string real = folder.write("real.html", "page");
+    std::filesystem::create_symlink("real.html", folder / "link.html");
+    PosixTextFiles files;
+
+    EXPECT_EQ(files.linkTarget(real), "");
+    EXPECT_EQ(files.linkTarget(folder / "missing.html"), "");
+    EXPECT_EQ(files.linkTarget(folder / "link.html"), std::filesystem::canonical(real).string());
+}
+
+TEST(PosixTextFilesTest, ALinkOfAnotherUserInASharedStickyFolderIsRefusedWith70)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give the link another owner";
+    TempFolder folder;
+    const std::string real = folder.write("real.html", "page");
+    ::mkdir((folder / "shared").c_str(), 0755);
+    ::chmod((folder / "shared").c_str(), 01777);
+    const std::string link = folder / "shared/link.html";
+    std::filesystem::create_symlink(real, link);
+    ASSERT_EQ(::lchown(link.c_str(), 4321, 4321), 0);
+    PosixTextFiles files;
+
+    EXPECT_EQ(errorOf([&] { files.linkTarget(link); }), 70);
+    EXPECT_EQ(errorOf([&] { files.openOutput(1, link); }), 70);
+    EXPECT_EQ(folder.read("real.html"), "page");
+}
+
 TEST(PosixTextFilesTest, PageLeftOpenIsDroppedWithTheFiles)
 {
     TempFolder folder;
