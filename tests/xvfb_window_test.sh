@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The built program in a real X server: GO clicked at its place writes the page byte for
 # byte, for the worked example and for every source of the line-end table, Stop clicked
-# during a long run leaves no page and the window idle again, and a file handed over on the
-# command line is the source of the next GO, its page written beside it. Then, under a window
-# manager (openbox) that gives the window the keyboard: Return clicks GO, F1 opens the help
-# (as HTML pages where the desktop has no CHM viewer), and Space right after GO stops the run;
-# the desktop's xdg-open and xdg-mime are fakes that record what they get. Last, an installed
-# program's first GO reads ~/Documents/input.txt.
+# during a long run leaves no page and the window idle again, a file handed over on the
+# command line is the source of the next GO, its page written beside it, and under a
+# file-size limit smaller than the page the program reports the failure and lives on. Then,
+# under a window manager (openbox) that gives the window the keyboard: Return clicks GO, F1
+# opens the help (as HTML pages where the desktop has no CHM viewer), and Space right after GO
+# stops the run; the desktop's xdg-open and xdg-mime are fakes that record what they get.
+# Last, an installed program's first GO reads ~/Documents/input.txt.
 # Usage: xvfb_window_test.sh PROGRAM FIXTURES LINE_END_PAGES
 set -euo pipefail
 program=$1
@@ -36,11 +37,13 @@ export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
 # The program's folder is where its binary lies: the default paths point into that folder,
-# $program_folder, $work unless set. Arguments go to the program.
+# $program_folder, $work unless set. Arguments go to the program; file_size_limit, when set,
+# is a limit in KiB it runs under.
 start_program() {
   local folder=${program_folder:-$work}
   cp "$program" "$folder/quire-press"
-  "$folder/quire-press" "$@" 2>"$work/program.log" &
+  (if [ -n "${file_size_limit:-}" ]; then ulimit -f "$file_size_limit"; fi
+   exec "$folder/quire-press" "$@" 2>"$work/program.log") &
   app=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quire™$' | head -1)
   [ -n "$window" ] || fail "the window did not show"
@@ -125,6 +128,23 @@ wait_for 20 test -s "$work/книги/роман.html" || fail "GO wrote no page
 cmp "$work/expected.html" "$work/книги/роман.html" || fail "the page of the file handed over differs"
 [ ! -e "$work/output.html" ] || fail "GO wrote the default page instead"
 echo "ok - a file handed over is the source, its page written beside it"
+
+# --- A file-size limit smaller than the page -------------------------------------------
+kill "$app" && wait "$app" 2>/dev/null || true
+app=""
+awk 'BEGIN { for (i = 0; i < 20000; i++) printf "A paragraph of a long book.\r\n" }' >"$work/input.txt"
+file_size_limit=64 start_program
+click_at $go_x $go_y
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Warning!$' | head -1)
+[ -n "$box" ] || fail "a write past the file-size limit showed no message"
+kill -0 "$app" || fail "the program died at the file-size limit"
+[ ! -e "$work/output.html" ] || fail "a page was left under the file-size limit"
+ls -A "$work" | grep -q '^\.output' && fail "a temporary file was left: $(ls -A "$work")"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Warning!$' >/dev/null" || fail "the message stayed"
+kill -0 "$app" || fail "the program ended after the message"
+echo "ok - a file-size limit is reported and the program lives on"
 
 # --- Keys, under a window manager ------------------------------------------------------
 if ! command -v openbox >/dev/null; then
