@@ -203,7 +203,8 @@ void PosixTextFiles::openOutput(int number, const std::string& path)
         // A page the user may not write stays as it is, as it would if it were opened in place.
         if (file.replaces && ::faccessat(file.folder, file.name.c_str(), W_OK, AT_EACCESS) != 0)
             raise(errno, file.target);
-        // A rename would split a page with several names from its others.
+        // A rename would split a page with several names from its others, and some folders
+        // refuse one: such a page is written over in place.
         if (file.replaces && (existing.st_nlink > 1 || !renameCanReplace(file.folder, existing)))
             openInPlace(file, existing);
         else

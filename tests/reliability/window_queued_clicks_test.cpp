@@ -68,6 +68,9 @@ TEST_P(QueuedClicks, CountOnlyWhenMadeWhileStopIsEnabled)
     if (server.display().empty()) GTEST_SKIP() << server.whyNot();
     ::setenv("DISPLAY", server.display().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // No desktop session either: without a session bus Qt keeps no D-Bus connection, whose
+    // buffers libdbus would otherwise hold to the end of the process.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     int argc = 1;
     char name[] = "window_queued_clicks_test";
     char* argv[] = {name, nullptr};
