@@ -78,12 +78,8 @@ TEST(LongPaths, APagePathOf4090BytesIsWrittenAndReplaced)
     constexpr std::size_t PathBytes = 4090;
     RealFilesRun r;
     writeFile(r.window.source, Source);
-    std::string folder = r.folder.path();
-    while (folder.size() + 1 + 250 + 1 + 20 < PathBytes) {
-        folder += "/" + std::string(250, 'd');
-        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
-    }
-    r.window.output = folder + "/" + std::string(PathBytes - folder.size() - 1 - 5, 'p') + ".html";
+    r.window.output = pagePathOfLength(r.folder.path(), PathBytes);
+    const std::string folder = folderOf(r.window.output);
     ASSERT_EQ(r.window.output.size(), PathBytes);
 
     r.go();

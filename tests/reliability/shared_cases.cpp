@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace quire::reliability {
@@ -178,6 +179,17 @@ std::vector<StopOrClose> stopAndCloseScenarios(bool endingTheProgram)
     for (const StopOrClose& c : stopAndCloseScenarios())
         if (c.endsTheProgram() == endingTheProgram) some.push_back(c);
     return some;
+}
+
+std::string pagePathOfLength(const std::string& folder, std::size_t bytes)
+{
+    constexpr std::size_t Extension = 5;  // ".html"
+    std::string deepest = folder;
+    while (bytes - deepest.size() - 1 > NAME_MAX) {
+        deepest += "/" + std::string(std::min<std::size_t>(250, bytes - deepest.size() - 100), 'd');
+        ::mkdir(deepest.c_str(), 0755);
+    }
+    return deepest + "/" + std::string(bytes - deepest.size() - 1 - Extension, 'p') + ".html";
 }
 
 void PrintTo(const PathFault& c, std::ostream* out) { *out << c.name; }

@@ -42,6 +42,9 @@ struct UnusualPath {
 /// Cyrillic letters, spaces, quotes, leading dashes, shell characters and the longest names.
 const std::vector<UnusualPath>& unusualPaths();
 
+/// Makes folders below the folder and gives a page path in the deepest of exactly that many bytes.
+std::string pagePathOfLength(const std::string& folder, std::size_t bytes);
+
 /// A source of four passes: two paragraphs, an empty line that still counts, a last segment.
 inline constexpr const char* FourPassSource = "Первый абзац.\r\n\r\nВторой абзац.\r\nКонец.";
 inline constexpr int FourPasses = 4;
