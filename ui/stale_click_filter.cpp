@@ -14,10 +14,11 @@ namespace {
 // click queued during a preparation: no preparation takes ten minutes.
 constexpr std::uint32_t LongestWait = 10 * 60 * 1000;
 
-bool isMouseButtonEvent(QEvent::Type type)
+// The events that press a button: its mouse buttons, and the keys once it has the focus.
+bool pressesAButton(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-           type == QEvent::MouseButtonDblClick;
+           type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress || type == QEvent::KeyRelease;
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ bool StaleClickFilter::eventFilter(QObject* watched, QEvent* event)
 {
     auto* button = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::EnabledChange && button->isEnabled()) enabledAt_ = monotonicMilliseconds();
-    if (!stampsAreMonotonic_ || !isMouseButtonEvent(event->type())) return false;
+    if (!stampsAreMonotonic_ || !pressesAButton(event->type())) return false;
     // Stamps wrap round at 32 bits, as the window systems' own do.
     const auto stamp = static_cast<std::uint32_t>(static_cast<QInputEvent*>(event)->timestamp());
     const std::uint32_t madeBeforeEnabled = enabledAt_ - stamp;

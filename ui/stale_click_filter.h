@@ -2,8 +2,8 @@
 // A click made on a disabled button waits in the window system's queue while the program is
 // busy (preparing a run, say) and reaches the button only once the program takes events
 // again; by then the button may be enabled, and the click would count although it could not
-// be made. This filter, living on the button, drops the mouse events that reach it once it
-// is enabled but that were made before, judged by their time stamps.
+// be made. This filter, living on the button, drops the mouse and key events that reach it
+// once it is enabled but that were made before, judged by their time stamps.
 #include <QObject>
 
 #include <cstdint>

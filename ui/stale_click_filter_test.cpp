@@ -1,6 +1,7 @@
 #include "ui/stale_click_filter.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -64,6 +65,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StaleClickFilterPlatforms, TheOffscreenPlatformStampsNoRealClock)
 {
     EXPECT_FALSE(StaleClickFilter::inputStampsAreMonotonic());
+}
+
+// A key that waits in the queue would press the button as soon as it has the focus.
+TEST(StaleKeys, AQueuedSpaceDoesNotPressTheButtonOnceItIsEnabled)
+{
+    QPushButton button;
+    button.setEnabled(false);
+    button.show();
+    new StaleClickFilter(&button, true);
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+
+    const std::uint32_t madeBefore = StaleClickFilter::monotonicMilliseconds() - 500;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        auto* key = new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        key->setTimestamp(madeBefore);
+        QCoreApplication::postEvent(&button, key);
+    }
+    button.setEnabled(true);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(clicked.count(), 0);
 }
 
 }  // namespace
