@@ -193,8 +193,11 @@ else
 
   rm "$folder/output.html"
   mv "$work/long.txt" "$folder/input.txt"
-  xdotool key Return space
-  box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Warning!$' | head -1)
+  # Space waits for the countdown: a key queued while Stop was still greyed is dropped.
+  xdotool key Return
+  wait_for 20 sh -c "xdotool getwindowname $window | grep -q '^0 - '" || fail "no countdown after Return: '$(title)'"
+  xdotool key space
+  box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Warning!$' | head -1 || true)
   [ -n "$box" ] || fail "Space right after GO showed no message"
   xdotool windowfocus --sync "$box"
   xdotool key Return
