@@ -1,6 +1,6 @@
 #pragma once
-// The page fields as the window's design starts them, for what converts without a window of
-// its own to read them from: the command line, and the runs of the tests.
+// The page fields as the window's design starts them: the window's design table loads them,
+// and what converts without a window (the command line, the tests' runs) starts from them.
 #include "core/page_format.h"
 
 namespace quire {

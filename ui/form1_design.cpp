@@ -1,6 +1,7 @@
 // The rows of Form1's design.
 #include "ui/form1_design.h"
 
+#include "core/design_fields.h"
 #include "core/settings.h"
 #include "platform/qt/utf8_text.h"
 #include "ui/adjuster_texts.h"
@@ -29,6 +30,8 @@ std::span<const ControlRow> Form1::design()
 {
     using enum DesignFont;
     using enum DuringRun;
+    // The page fields start where a window-less conversion starts them: one set of values.
+    static const FieldTexts fields = designFieldTexts();
     static const ControlRow rows[] = {
         {.name = "Command1", .member = &Form1::Command1, .text = QStringLiteral("GO"),
          .twips = {240, 1680, 1215, 375}, .font = Bold, .tab = 0, .run = Locked, .handler = &Form1::Command1_Click},
@@ -59,7 +62,7 @@ std::span<const ControlRow> Form1::design()
          .accessibleName = fromUtf8("Картинка фона: убрать или вернуть"),
          .toolTip = fromUtf8("Картинка фона: убрать или вернуть")},
 
-        {.name = "Text1", .member = &Form1::Text1, .text = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"),
+        {.name = "Text1", .member = &Form1::Text1, .text = fromUtf8(fields.indent),
          .twips = {240, 3600, 7455, 375}, .tab = 20, .run = Locked, .handler = &Form1::Text1_Change,
          .accessibleName = fromUtf8("Отступ абзаца")},
         {.name = "Text2", .member = &Form1::Text2, .twips = {120, 360, 6615, 375}, .tab = 2, .run = Locked,
@@ -67,34 +70,34 @@ std::span<const ControlRow> Form1::design()
         {.name = "Text3", .member = &Form1::Text3, .twips = {120, 840, 7575, 375}, .tab = 3, .run = Locked,
          .accessibleName = fromUtf8("Страница"),
          .toolTip = fromUtf8("Страница: файл HTML, который будет записан")},
-        {.name = "Text4", .member = &Form1::Text4, .text = fromUtf8("Автор"), .twips = {1680, 1680, 5415, 375},
+        {.name = "Text4", .member = &Form1::Text4, .text = fromUtf8(fields.author), .twips = {1680, 1680, 5415, 375},
          .tab = 6, .run = Locked,
          .accessibleName = fromUtf8("Автор")},
-        {.name = "Text5", .member = &Form1::Text5, .text = fromUtf8("Заголовок"), .twips = {1680, 2280, 5415, 375},
+        {.name = "Text5", .member = &Form1::Text5, .text = fromUtf8(fields.title), .twips = {1680, 2280, 5415, 375},
          .tab = 9, .run = Locked,
          .accessibleName = fromUtf8("Заголовок")},
-        {.name = "Text6", .member = &Form1::Text6, .text = QStringLiteral("#000000"), .twips = {240, 2280, 1215, 375},
+        {.name = "Text6", .member = &Form1::Text6, .text = fromUtf8(fields.headingColour), .twips = {240, 2280, 1215, 375},
          .tab = 4, .run = Locked,
          .accessibleName = fromUtf8("Цвет заголовка"),
          .toolTip = fromUtf8("Цвет автора, заголовка и черты в конце: #RRGGBB")},
-        {.name = "Text7", .member = &Form1::Text7, .text = QStringLiteral("4"), .twips = {7200, 1680, 495, 375},
+        {.name = "Text7", .member = &Form1::Text7, .text = fromUtf8(fields.authorSize), .twips = {7200, 1680, 495, 375},
          .tab = 7, .typingLimit = 1, .run = Locked,
          .accessibleName = fromUtf8("Размер автора")},
-        {.name = "Text8", .member = &Form1::Text8, .text = QStringLiteral("5"), .twips = {7200, 2280, 495, 375},
+        {.name = "Text8", .member = &Form1::Text8, .text = fromUtf8(fields.titleSize), .twips = {7200, 2280, 495, 375},
          .tab = 10, .typingLimit = 1, .run = Locked,
          .accessibleName = fromUtf8("Размер заголовка")},
-        {.name = "Text9", .member = &Form1::Text9, .text = QStringLiteral("3"), .twips = {7200, 2880, 495, 375},
+        {.name = "Text9", .member = &Form1::Text9, .text = fromUtf8(fields.bodySize), .twips = {7200, 2880, 495, 375},
          .tab = 18, .typingLimit = 1, .run = Locked,
          .accessibleName = fromUtf8("Размер текста")},
         {.name = "Text11", .member = &Form1::Text11, .text = fromUtf8(adjuster_text::DefaultPicture),
          .twips = {1680, 2880, 2295, 375}, .tab = 13, .run = Locked, .handler = &Form1::Text11_Change,
          .accessibleName = fromUtf8("Картинка фона"),
          .toolTip = fromUtf8("Картинка фона: имя файла относительно папки страницы")},
-        {.name = "Text12", .member = &Form1::Text12, .text = QStringLiteral("#000000"),
+        {.name = "Text12", .member = &Form1::Text12, .text = fromUtf8(fields.textColour),
          .twips = {6120, 2880, 975, 375}, .tab = 16, .run = Locked,
          .accessibleName = fromUtf8("Цвет текста"), .toolTip = fromUtf8("Цвет текста абзацев: #RRGGBB")},
 
-        {.name = "Combo1", .member = &Form1::Combo1, .text = QStringLiteral("Verdana"),
+        {.name = "Combo1", .member = &Form1::Combo1, .text = fromUtf8(fields.face),
          .entries = {QStringLiteral("Arial"), QStringLiteral("Arial Black"), QStringLiteral("Arial Narrow"),
                      QStringLiteral("Comic Sans MS"), QStringLiteral("Courier"), QStringLiteral("Courier New"),
                      QStringLiteral("Fixedsys"), QStringLiteral("Garamond"), QStringLiteral("Impact"),
