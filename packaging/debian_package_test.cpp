@@ -106,19 +106,30 @@ TEST_F(DebianPackage, HoldsTheInstalledTreeOwnedByRoot)
         EXPECT_EQ(line.section(' ', 1, 1, QString::SectionSkipEmpty), "root/root") << line.toStdString();
 }
 
-TEST_F(DebianPackage, ProgramIsStrippedAndFindsEveryLibraryItNeeds)
+TEST_F(DebianPackage, ProgramsAreStrippedAndFindEveryLibraryTheyNeedOnlyTheWindowQt)
 {
-    const QString program = QString::fromStdString((unpacked() / "usr/lib/quire-press/quire-press").string());
+    struct Program {
+        const char* file;
+        bool linksQt;
+    };
+    for (const Program& p : {Program{"quire-press", false}, Program{"quire-press-window", true}}) {
+        SCOPED_TRACE(p.file);
+        const QString program = QString::fromStdString((unpacked() / "usr/lib/quire-press" / p.file).string());
 
-    const auto sections = runProgram("readelf", {"--section-headers", "--wide", program});
-    ASSERT_TRUE(sections.succeeded()) << sections.errors.toStdString();
-    EXPECT_THAT(sections.output.toStdString(), Not(::testing::HasSubstr(".debug_info")));
-    EXPECT_THAT(sections.output.toStdString(), Not(::testing::HasSubstr(".symtab")));
+        const auto sections = runProgram("readelf", {"--section-headers", "--wide", program});
+        ASSERT_TRUE(sections.succeeded()) << sections.errors.toStdString();
+        EXPECT_THAT(sections.output.toStdString(), Not(::testing::HasSubstr(".debug_info")));
+        EXPECT_THAT(sections.output.toStdString(), Not(::testing::HasSubstr(".symtab")));
 
-    const auto libraries = runProgram("ldd", {program});
-    ASSERT_TRUE(libraries.succeeded()) << libraries.errors.toStdString();
-    EXPECT_THAT(libraries.output.toStdString(), Not(::testing::HasSubstr("not found")));
-    EXPECT_THAT(libraries.output.toStdString(), ::testing::HasSubstr("libQt6Widgets.so.6"));
+        const auto libraries = runProgram("ldd", {program});
+        ASSERT_TRUE(libraries.succeeded()) << libraries.errors.toStdString();
+        EXPECT_THAT(libraries.output.toStdString(), Not(::testing::HasSubstr("not found")));
+        EXPECT_THAT(libraries.output.toStdString(), ::testing::HasSubstr("libc.so.6"));
+        EXPECT_EQ(libraries.output.contains("libQt6"), p.linksQt) << libraries.output.toStdString();
+        if (p.linksQt) {
+            EXPECT_THAT(libraries.output.toStdString(), ::testing::HasSubstr("libQt6Widgets.so.6"));
+        }
+    }
 }
 
 }  // namespace

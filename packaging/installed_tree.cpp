@@ -17,6 +17,7 @@ std::vector<TreeEntry> expectedTree()
 {
     std::vector<TreeEntry> leaves = {
         {"usr/lib/quire-press/quire-press", TreeEntry::File, 0755, ""},
+        {"usr/lib/quire-press/quire-press-window", TreeEntry::File, 0755, ""},
         {"usr/lib/quire-press/help.chm", TreeEntry::File, 0644, ""},
         {"usr/bin/quire-press", TreeEntry::Link, 0777, "../lib/quire-press/quire-press"},
         {"usr/share/applications/quire-press.desktop", TreeEntry::File, 0644, ""},

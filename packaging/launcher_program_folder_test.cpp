@@ -1,7 +1,8 @@
 // The window finds its help and its default paths in the program's folder. Started through
-// the launcher on the PATH, a link, that folder must still be the real one beside the help,
-// not the link's: Qt reads it from /proc/self/exe, never from the name the program was
-// started by.
+// the launcher on the PATH, a link, the program must still find the window program beside
+// its real file, and the window's folder must be the real one beside the help, not the
+// link's: both are read from /proc/self/exe, never from the name the program was started by.
+// The probe stands in for the window program and prints the folder it sees.
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -31,7 +32,8 @@ TEST(LauncherProgramFolder, IsTheProgramsOwnFolderHoweverItIsStarted)
     fs::create_directories(folder);
     fs::create_directories(root / "bin");
     fs::create_directories(root / "home/bin");
-    fs::copy_file(QUIRE_PROBE, folder / "quire-press");
+    fs::copy_file(QUIRE_PROGRAM, folder / "quire-press");
+    fs::copy_file(QUIRE_PROBE, folder / "quire-press-window");
     fs::create_symlink("../lib/quire-press/quire-press", root / "bin/quire-press");
     fs::create_symlink(root / "bin/quire-press", root / "home/bin/qp");
 
@@ -40,6 +42,7 @@ TEST(LauncherProgramFolder, IsTheProgramsOwnFolderHoweverItIsStarted)
         {"through the link by its path", "exec bin/quire-press"},
         {"through a link to the link", "exec home/bin/qp"},
         {"the program itself", "exec lib/quire-press/quire-press"},
+        {"the window program itself", "exec lib/quire-press/quire-press-window"},
     };
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PATH", QString::fromStdString((root / "bin").string()) + ":/usr/bin:/bin");

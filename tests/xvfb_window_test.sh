@@ -9,8 +9,10 @@
 # stops the run; the desktop's xdg-open and xdg-mime are fakes that record what they get.
 # Last, an installed program's first GO reads ~/Documents/input.txt.
 # Usage: xvfb_window_test.sh PROGRAM FIXTURES LINE_END_PAGES
+# (PROGRAM is quire-press; the window program it becomes, quire-press-window, lies beside it.)
 set -euo pipefail
 program=$1
+window_program="$(dirname "$program")/quire-press-window"
 fixtures=$2
 line_end_pages=$3
 
@@ -36,12 +38,18 @@ for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
+# The program and the window program it becomes, side by side in a folder, as installed.
+copy_program() {
+  cp "$program" "$1/quire-press"
+  cp "$window_program" "$1/quire-press-window"
+}
+
 # The program's folder is where its binary lies: the default paths point into that folder,
 # $program_folder, $work unless set. Arguments go to the program; file_size_limit, when set,
 # is a limit in KiB it runs under.
 start_program() {
   local folder=${program_folder:-$work}
-  cp "$program" "$folder/quire-press"
+  copy_program "$folder"
   (if [ -n "${file_size_limit:-}" ]; then ulimit -f "$file_size_limit"; fi
    exec "$folder/quire-press" "$@" 2>"$work/program.log") &
   app=$!
@@ -217,7 +225,7 @@ kill "$app" && wait "$app" 2>/dev/null || true
 app=""
 chmod 0755 "$work"
 mkdir -p "$work/installed" "$work/home/Documents"
-cp "$program" "$work/installed/quire-press"
+copy_program "$work/installed"
 cp "$work/книги/роман.txt" "$work/home/Documents/input.txt"
 chown -R nobody: "$work/home"
 HOME="$work/home" setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \

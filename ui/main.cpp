@@ -1,5 +1,4 @@
-// Quire Press: one window that turns a text file into a page of a book.
-#include "cli/convert_main.h"
+// Quire Press's window, which `quire-press` becomes for anything but a conversion.
 #include "platform/posix/file_size_signal.h"
 #include "platform/qt/qt_toolkit.h"
 #include "ui/form1.h"
@@ -16,8 +15,7 @@
 
 int main(int argc, char* argv[])
 {
-    quire::ignoreFileSizeSignal();  // for both front ends: a write past the size limit fails
-    if (quire::cli::asksForConversion(argc, argv)) return quire::cli::convertMain(argc, argv);
+    quire::ignoreFileSizeSignal();  // a write past the size limit fails instead of ending the program
     const auto given = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
     const quire::WindowArguments arguments = quire::readWindowArguments(given);
     if (const auto status = quire::answerWithoutWindow(arguments, std::cout, std::cerr)) return *status;
