@@ -22,6 +22,8 @@ namespace {
 
 std::vector<std::string> argumentsOf(int argc, char** argv)
 {
+    // A program may be started with no arguments at all, not even its name.
+    if (argc < 2) return {};
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
