@@ -3,6 +3,7 @@
 #include "core/countdown_caption.h"
 #include "core/line_breaks.h"
 #include "platform/ansi_code_page.h"
+#include "platform/posix/huge_pages.h"
 
 #include <new>
 
@@ -58,7 +59,7 @@ void ConversionRun::convert()
 
     const PageFields fields = pageFields();
     s.PageHtml.clear();
-    s.PageHtml.reserve(pageLength(s.SourceText.size(), breaks, fields));
+    reserveInHugePages(s.PageHtml, pageLength(s.SourceText.size(), breaks, fields));
     if (buildPage(fields)) writePage(outputPath);
     s.Stopped = true;
     finishRun();

@@ -1,6 +1,7 @@
 #include "platform/posix/posix_text_files.h"
 
 #include "platform/path_parts.h"
+#include "platform/posix/huge_pages.h"
 #include "platform/posix/link_following.h"
 #include "platform/runtime_error.h"
 
@@ -166,7 +167,9 @@ std::string PosixTextFiles::read(int number, std::int64_t count)
     const int fd = opened(number).fd;
     // The reported length comes in one piece; whatever follows it (a file that grew, or one
     // whose length the system does not know, as in /proc) is taken until the end of the file.
-    std::string text(static_cast<std::size_t>(count), '\0');
+    std::string text;
+    reserveInHugePages(text, static_cast<std::size_t>(count));
+    text.resize(static_cast<std::size_t>(count));
     std::size_t done = 0;
     char more[65536];
     for (;;) {
