@@ -2,7 +2,6 @@
 
 #include "core/design_fields.h"
 #include "platform/counted_text.h"
-#include "ui/adjuster_texts.h"
 
 #include <array>
 #include <charconv>
@@ -150,7 +149,7 @@ ConvertOptions designOptions()
 {
     ConvertOptions options;
     options.fields = designFieldTexts();
-    options.picture = adjuster_text::DefaultPicture;
+    options.picture = DesignPictureName;
     return options;
 }
 

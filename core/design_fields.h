@@ -5,6 +5,10 @@
 
 namespace quire {
 
+/// The background picture's name when the window first shows, and when its toggle turns it
+/// back on.
+inline constexpr const char* DesignPictureName = "bgr.jpg";
+
 /// The texts of the page fields when the window first shows.
 inline FieldTexts designFieldTexts()
 {

@@ -8,7 +8,5 @@ inline constexpr const char* IndentPresent = "неразрывные пробе�
 inline constexpr const char* IndentMissing = "пробелы в начале абзаца отсутствуют!";
 /// One step of the indent.
 inline constexpr const char* IndentStep = "&nbsp;";
-/// Text11's background picture, at start and when the toggle turns it back on.
-inline constexpr const char* DefaultPicture = "bgr.jpg";
 
 }  // namespace quire::adjuster_text

@@ -2,6 +2,7 @@
 // handlers that keep the indent indicator and BackgroundAttr in step with their fields.
 #include "ui/form1.h"
 
+#include "core/design_fields.h"
 #include "core/page_format.h"
 #include "ui/adjuster_texts.h"
 
@@ -61,7 +62,7 @@ void Form1::Text1_Change()
 
 void Form1::Command10_Click()
 {
-    Text11->setTextUtf8(Text11->text().isEmpty() ? adjuster_text::DefaultPicture : std::string());
+    Text11->setTextUtf8(Text11->text().isEmpty() ? DesignPictureName : std::string());
 }
 
 void Form1::Text11_Change()

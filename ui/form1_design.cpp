@@ -89,7 +89,7 @@ std::span<const ControlRow> Form1::design()
         {.name = "Text9", .member = &Form1::Text9, .text = fromUtf8(fields.bodySize), .twips = {7200, 2880, 495, 375},
          .tab = 18, .typingLimit = 1, .run = Locked,
          .accessibleName = fromUtf8("Размер текста")},
-        {.name = "Text11", .member = &Form1::Text11, .text = fromUtf8(adjuster_text::DefaultPicture),
+        {.name = "Text11", .member = &Form1::Text11, .text = fromUtf8(DesignPictureName),
          .twips = {1680, 2880, 2295, 375}, .tab = 13, .run = Locked, .handler = &Form1::Text11_Change,
          .accessibleName = fromUtf8("Картинка фона"),
          .toolTip = fromUtf8("Картинка фона: имя файла относительно папки страницы")},
