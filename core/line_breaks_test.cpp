@@ -17,6 +17,13 @@ struct BreaksCase {
     std::int64_t bytes;
 };
 
+std::string times(int count, const std::string& text)
+{
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
 void PrintTo(const BreaksCase& c, std::ostream* out) { *out << c.name; }
 
 class LineBreaksTest : public ::testing::TestWithParam<BreaksCase> {};
@@ -45,6 +52,10 @@ const BreaksCase BreaksCases[] = {
     {"NulBytesAreText", std::string("\0\r\n\0", 4), 1, 0, 2},
     {"LfLines", "One.\nTwo.\n", 2, 0, 2},
     {"EmptyLinesOfEveryKind", "A\n\nB\r\n\r\nC\n\r\nD\r\n\n", 8, 4, 12},
+    // Runs of empty lines longer than a machine word, with tails shorter than one.
+    {"LongRunsOfEmptyLines", times(13, "\r\n") + "A\n" + times(11, "\n") + times(9, "\r\n") + "\r", 34, 33, 56},
+    {"LoneCrInsideARun", "\r\n\r\n\r\r\n\r\n\r\n", 5, 4, 10},
+    {"LfInsideACrLfRun", times(5, "\r\n") + "\n" + times(5, "\r\n"), 11, 11, 21},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, LineBreaksTest, ::testing::ValuesIn(BreaksCases),
