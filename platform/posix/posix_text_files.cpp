@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -21,6 +22,11 @@
 
 namespace quire {
 namespace {
+
+// A page of a hundred megabytes takes the disk a good part of a second. Each piece is sent
+// to the disk as soon as it is in the cache, while the next one is copied, so that the sync
+// that ends the page waits for little more than the last piece.
+constexpr std::size_t WritePiece = 8u << 20;
 
 bool isFolder(const std::string& path)
 {
@@ -278,12 +284,14 @@ void PosixTextFiles::writeLine(int number, std::string_view text)
 void PosixTextFiles::write(Open& file, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(file.fd, bytes.data(), bytes.size());
+        const ssize_t written = ::write(file.fd, bytes.data(), std::min(bytes.size(), WritePiece));
         if (written < 0) {
             if (errno == EINTR) continue;
             raise(errno, {});
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        // Only a start: a failure shows in the sync that ends the page.
+        ::sync_file_range(file.fd, file.written, written, SYNC_FILE_RANGE_WRITE);
         file.written += written;
     }
 }

@@ -274,6 +274,27 @@ TEST(PosixTextFilesTest, APageWithTwoNamesIsWrittenOverInPlaceAndOnlyWhenItFits)
     EXPECT_EQ(folder.names(), (std::set<std::string>{"other.html", "page.html"}));
 }
 
+// A large page goes to the file in pieces; every byte of it must arrive, in its place,
+// whether the page is renamed into place or written over in place.
+TEST(PosixTextFilesTest, APageOfManyPiecesArrivesWholeRenamedOrInPlace)
+{
+    std::string page(2 * (8u << 20) + 12345, '\0');
+    for (std::size_t i = 0; i < page.size(); ++i) page[i] = static_cast<char>(i * 7 % 251);
+    for (const bool twoNames : {false, true}) {
+        SCOPED_TRACE(twoNames ? "written over in place" : "renamed into place");
+        TempFolder folder;
+        const std::string path = folder.write("page.html", "old page");
+        if (twoNames) {
+            ASSERT_EQ(::link(path.c_str(), (folder / "other.html").c_str()), 0);
+        }
+        PosixTextFiles files;
+        files.openOutput(1, path);
+        files.writeLine(1, page);
+        files.close(1);
+        EXPECT_TRUE(folder.read("page.html") == page + "\r\n");
+    }
+}
+
 TEST(PosixTextFilesTest, LinkTargetNamesTheFileALinkLeadsTo)
 {
     TempFolder folder;
