@@ -28,7 +28,7 @@ std::string cannotStartText(cli::Language language, const std::string& program, 
 constexpr const char* OwnFileLink = "/proc/self/exe";
 
 /// This program's own file with every link resolved, as the window finds its help by it;
-/// empty, with errno set, when the system does not say.
+/// always absolute; empty, with errno set, when the system does not say.
 std::string ownRealFile()
 {
     char path[PATH_MAX];
@@ -50,9 +50,7 @@ int cannotStart(const std::string& program, int error)
 /// The window program's file: quire-press-window in the folder of the program's real file.
 std::string windowProgramBeside(std::string_view ownRealFile)
 {
-    const std::size_t slash = ownRealFile.rfind('/');
-    const std::string_view folder = slash == std::string_view::npos ? std::string_view("./") : ownRealFile.substr(0, slash + 1);
-    return std::string(folder).append(WindowProgramName);
+    return std::string(ownRealFile.substr(0, ownRealFile.rfind('/') + 1)).append(WindowProgramName);
 }
 
 }  // namespace
