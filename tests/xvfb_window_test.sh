@@ -65,6 +65,17 @@ click_at() {
 
 title() { xdotool getwindowname "$window"; }
 
+# Answers the message a stopped run shows and waits for the idle caption again; $1 says what
+# stopped it.
+answer_stop_message() {
+  local box
+  box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Warning!$' | head -1 || true)
+  [ -n "$box" ] || fail "$1 showed no message"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  wait_for 20 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fail "the caption is '$(title)' after $1"
+}
+
 # The window starts centred on the 1024 x 768 screen, its client area 521 x 324.
 expect_centred() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -115,11 +126,7 @@ awk 'BEGIN { for (i = 0; i < 3000000; i++) printf "A paragraph of a very long bo
 click_at $go_x $go_y
 wait_for 20 sh -c "xdotool getwindowname $window | grep -q '^0 - '" || fail "no countdown in the caption: '$(title)'"
 click_at $stop_x $stop_y
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Warning!$' | head -1)
-[ -n "$box" ] || fail "Stop showed no message"
-xdotool windowfocus --sync "$box"
-xdotool key Return
-wait_for 20 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fail "the caption is '$(title)' after Stop"
+answer_stop_message Stop
 [ ! -e "$work/output.html" ] || fail "a stopped run wrote a page"
 kill -0 "$app" || fail "the program ended"
 echo "ok - Stop ends a long run without a page"
@@ -205,11 +212,7 @@ else
   xdotool key Return
   wait_for 20 sh -c "xdotool getwindowname $window | grep -q '^0 - '" || fail "no countdown after Return: '$(title)'"
   xdotool key space
-  box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Warning!$' | head -1 || true)
-  [ -n "$box" ] || fail "Space right after GO showed no message"
-  xdotool windowfocus --sync "$box"
-  xdotool key Return
-  wait_for 20 sh -c "[ \"\$(xdotool getwindowname $window)\" = 'Quire™' ]" || fail "the caption is '$(title)' after Space"
+  answer_stop_message Space
   [ ! -e "$folder/output.html" ] || fail "a run stopped by Space wrote a page"
   kill -0 "$app" || fail "the program ended"
   echo "ok - Space right after GO stops the run"
