@@ -12,7 +12,6 @@
 #include <list>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace quire {
 namespace {
