@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -118,6 +119,11 @@ std::string sourceText(std::string_view bytes)
     if (bytes.substr(0, 3) == Mark && isUtf8(bytes.substr(3))) return windows1251(bytes.substr(3));
     if (hasNonAscii(bytes) && isUtf8(bytes)) return windows1251(bytes);
     return std::string(bytes);
+}
+
+std::size_t passes(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
 std::string pageFile(const Fields& fields, std::string_view sourceBytes)

@@ -28,6 +28,9 @@ std::string backgroundAttribute(std::string_view picture);
 /// The text a source file's bytes stand for: UTF-8 throughout (marked, or holding non-ASCII)
 /// re-encoded, anything else as is.
 std::string sourceText(std::string_view bytes);
+/// The passes a run makes over a source's text (as sourceText gives it): one for each line
+/// end, an LF with or without a CR before it, and one for the last segment.
+std::size_t passes(std::string_view text);
 /// Every byte of the page file a finished run writes for these fields and source bytes.
 std::string pageFile(const Fields& fields, std::string_view sourceBytes);
 

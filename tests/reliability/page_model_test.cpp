@@ -71,5 +71,17 @@ TEST(PageModel, ReadsUtf8SourcesInWindows1251AndOtherBytesAsTheyAre)
     EXPECT_EQ(sourceText("Книга\xFF"), "Книга\xFF");
 }
 
+TEST(PageModel, CountsAPassForEveryLineEndAndOneForTheLastSegment)
+{
+    struct Case {
+        std::string text;
+        std::size_t passes;
+    };
+    const std::vector<Case> cases = {
+        {"", 1}, {"one line", 1}, {"a\r\nb", 2}, {"a\nb\n", 3}, {"\n\n\n", 4}, {"a\rb\rc", 1}, {"a\r\r\nb", 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(passes(c.text), c.passes) << c.text;
+}
+
 }  // namespace
 }  // namespace quire::model

@@ -1,0 +1,129 @@
+#include "fuzz/page_run_check.h"
+
+#include "core/conversion_run.h"
+#include "core/line_breaks.h"
+#include "core/page_format.h"
+#include "tests/reliability/page_model.h"
+#include "tests/reliability/scripted_window_fields.h"
+#include "tests/support/scripted/scripted_toolkit.h"
+#include "tests/support/scripted_run_window.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quire::fuzz {
+namespace {
+
+constexpr const char* SourcePath = "/books/input.txt";
+constexpr const char* PagePath = "/books/output.html";
+constexpr const char* Yesterday = "the page that was there";
+
+class Input {
+public:
+    explicit Input(std::string_view bytes) : rest_(bytes) {}
+    /// The next byte, 0 once the input is used up.
+    std::uint8_t byte()
+    {
+        if (rest_.empty()) return 0;
+        const auto value = static_cast<std::uint8_t>(rest_.front());
+        rest_.remove_prefix(1);
+        return value;
+    }
+    /// A field: a length byte and that many bytes, or fewer where the input ends.
+    std::string field()
+    {
+        // The length byte comes off first: as two arguments of one call, the order of the
+        // two reads would be the compiler's choice.
+        const std::size_t wanted = byte();
+        const std::size_t length = std::min(wanted, rest_.size());
+        std::string text(rest_.substr(0, length));
+        rest_.remove_prefix(length);
+        return text;
+    }
+    /// Whatever is left.
+    std::string rest() const { return std::string(rest_); }
+
+private:
+    std::string_view rest_;
+};
+
+}  // namespace
+
+std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
+{
+    Input input(bytes);
+    const std::uint8_t flags = input.byte();
+    const bool pageExists = flags & 1, answerYes = flags & 2, shortDisk = flags & 4;
+    const std::size_t stopAt = input.byte();
+    const std::size_t room = std::size_t{input.byte()} * 16;
+    model::Fields fields;
+    for (std::string* field : {&fields.title, &fields.author, &fields.face, &fields.authorSize, &fields.titleSize,
+                               &fields.bodySize, &fields.headingColour, &fields.textColour, &fields.indent,
+                               &fields.picture})
+        *field = input.field();
+    const std::string source = input.rest();
+
+    ScriptedToolkit kit;
+    ScriptedRunWindow window;
+    kit.textFiles.folders.insert("/books");
+    kit.textFiles.files[SourcePath] = source;
+    if (pageExists) kit.textFiles.files[PagePath] = Yesterday;
+    if (shortDisk) kit.textFiles.diskSpace = room;
+    if (pageExists) kit.messageBox.answers.push_back(answerYes ? button_code::Yes : button_code::No);
+    window.source = SourcePath;
+    window.output = PagePath;
+    reliability::putFields(window, fields);
+    ConversionRun run(window, kit.toolkit());
+    kit.eventPump.onPump = [&](int pump) {
+        if (static_cast<std::size_t>(pump) == stopAt) run.Command3_Click();
+    };
+
+    run.Command1_Click();
+
+    const std::string page = model::pageFile(fields, source);
+    const std::string text = model::sourceText(source);
+    const std::size_t passes = model::passes(text);
+    const bool asked = pageExists, declined = pageExists && !answerYes;
+    const bool stopped = !declined && stopAt != 0 && stopAt <= passes;
+    const bool written = !declined && (!stopped || stopAt == passes);
+    const bool diskFull = written && shortDisk && page.size() > room;
+
+    std::vector<std::string> messages;
+    if (asked) messages.push_back("Файл " + std::string(PagePath) + " уже существует!\r\nЗаменить его?");
+    if (stopped) messages.push_back("Конвертация прервана!");
+    if (diskFull) messages.push_back(errorDescription(error_number::DiskFull) + " Error 61");
+    if (kit.messageBox.calls.size() != messages.size()) return "the messages shown";
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        if (kit.messageBox.calls[i].prompt != messages[i]) return "a message";
+
+    const auto onDisk = kit.textFiles.files.find(PagePath);
+    const bool hasPage = onDisk != kit.textFiles.files.end();
+    if (written && !diskFull) {
+        if (!hasPage || onDisk->second != page) return "the page written";
+    } else if (pageExists) {
+        if (!hasPage || onDisk->second != Yesterday) return "the page kept";
+    } else if (hasPage) {
+        return "no page";
+    }
+
+    const std::size_t passesRun = declined ? 0 : stopped ? stopAt : passes;
+    if (static_cast<std::size_t>(kit.eventPump.count) != passesRun) return "the passes made";
+    if (window.captions.size() != passesRun + (diskFull ? 0 : 1)) return "the captions";
+    for (std::size_t i = 0; i < passesRun; ++i)
+        if (window.captions[i] != "0 - " + std::to_string(passes - 1 - i)) return "the countdown";
+    if (!diskFull && window.captions.back() != "Quire™") return "the idle caption";
+    if (kit.beeper.count != (diskFull ? 0 : 1)) return "the beep";
+
+    // The page's length is worked out ahead to reserve its memory; it must be exact.
+    const PageFields inCodePage = inPageCodePage(window.fields, backgroundAttribute(fields.picture));
+    if (pageLength(text.size(), countLineBreaks(text), inCodePage) + 2 != page.size()) return "the page's length";
+
+    const WindowState& s = window.state();
+    if (window.locked || window.stopEnabled || !s.Stopped || s.LinesLeft != 1) return "back to idle";
+    if (!s.SourceText.empty() || !s.PageHtml.empty()) return "the texts freed";
+    return std::nullopt;
+}
+
+}  // namespace quire::fuzz
