@@ -129,7 +129,8 @@ DecodedSource decodeAs(std::string bytes, std::size_t skipped, std::string_view 
 
 bool isKnownEncoding(std::string_view name)
 {
-    return name == AutomaticEncoding || Decoder(name).opened();
+    // iconv takes an empty name for the locale's own encoding, which is no name a user gave.
+    return name == AutomaticEncoding || (!name.empty() && Decoder(name).opened());
 }
 
 DecodedSource decodeSource(std::string bytes, std::string_view encoding)
