@@ -60,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Characters, SpecialCharacterTest, ::testing::ValuesIn(S
 
 TEST(Utf8ToCp1251Test, AnInvalidSequenceStopsOrBecomesTheReplacementCharacter)
 {
-    for (const std::string& invalid : {"\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xD0", "\x80"}) {
+    for (const char* invalid : {"\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xD0", "\x80"}) {
         Utf8ToCp1251 stopped(8);
-        EXPECT_FALSE(stopped.append("Ж" + invalid + "Ж", InvalidUtf8::Stop));
+        EXPECT_FALSE(stopped.append("Ж" + std::string(invalid) + "Ж", InvalidUtf8::Stop));
         EXPECT_EQ(stopped.text(), "\xC6");
-        EXPECT_TRUE(converted("Ж" + invalid).starts_with("\xC6&#65533;"));
+        EXPECT_TRUE(converted("Ж" + std::string(invalid)).starts_with("\xC6&#65533;")) << invalid;
     }
     EXPECT_EQ(converted("a\xE2\x82"), "a&#65533;&#65533;");
 }
