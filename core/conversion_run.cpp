@@ -2,7 +2,7 @@
 
 #include "core/countdown_caption.h"
 #include "core/line_breaks.h"
-#include "platform/ansi_code_page.h"
+#include "platform/source_decoding.h"
 #include "platform/posix/huge_pages.h"
 
 #include <new>
@@ -35,8 +35,11 @@ void ConversionRun::convert()
     TextFiles& files = toolkit_.textFiles;
     files.openInput(FileNumber, window_.sourcePath());
     const std::int64_t length = files.length(FileNumber);
-    s.SourceText = sourceToAnsi(files.read(FileNumber, length));
+    DecodedSource decoded = decodeSource(files.read(FileNumber, length), window_.sourceEncoding());
     files.close(FileNumber);
+    s.SourceText = std::move(decoded.text);
+    endLinesAtLoneCarriageReturns(s.SourceText);
+    window_.sourceRead(decoded.reading);
 
     const std::string outputPath = window_.outputPath();
     if (FileExists(outputPath)) {

@@ -2,6 +2,7 @@
 // What the conversion run uses of the main window. Texts are UTF-8, as the window holds them.
 #include "core/page_format.h"
 #include "core/window_state.h"
+#include "platform/source_decoding.h"
 
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ public:
     virtual void LockControls() = 0;
     /// Enables them again, disables Stop and empties SourceText and PageHtml.
     virtual void UnlockControls() = 0;
+    /// The encoding the source is to be read in; AutomaticEncoding lets the source tell.
+    virtual std::string sourceEncoding() const { return std::string(AutomaticEncoding); }
+    /// Tells what the run read the source as, once it has read it.
+    virtual void sourceRead(const SourceReading& reading) { static_cast<void>(reading); }
 };
 
 }  // namespace quire

@@ -25,6 +25,8 @@ public:
         locked = true;
         events.push_back("lock");
     }
+    std::string sourceEncoding() const override { return encoding; }
+    void sourceRead(const SourceReading& read) override { reading = read; }
     void UnlockControls() override
     {
         locked = false;
@@ -42,6 +44,8 @@ public:
     std::vector<std::string> events;
     bool stopEnabled = false;
     bool locked = false;
+    std::string encoding{AutomaticEncoding};  ///< what sourceEncoding gives the run
+    SourceReading reading;                    ///< what the run last told it read
 
 private:
     WindowState state_;
