@@ -82,8 +82,10 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
 
     run.Command1_Click();
 
-    const std::string page = model::pageFile(fields, source);
-    const std::string text = model::sourceText(source);
+    // Which 8-bit code page a source is in is the detector's call; the model reads it as told.
+    const std::string& codePage = window.reading.encoding;
+    const std::string page = model::pageFile(fields, source, codePage);
+    const std::string text = model::sourceText(source, codePage);
     const std::size_t passes = model::passes(text);
     const bool asked = pageExists, declined = pageExists && !answerYes;
     const bool stopped = !declined && stopAt != 0 && stopAt <= passes;
