@@ -71,7 +71,6 @@ std::string StandardStreamFiles::read(int number, std::int64_t count)
 
 void StandardStreamFiles::openOutput(int number, const std::string& path)
 {
-    pageOpened_ = true;
     if (path != StandardStream) return files_.openOutput(number, path);
     outputNumber_ = number;
 }

@@ -1,6 +1,5 @@
 #include "core/conversion_run.h"
 
-#include "core/countdown_caption.h"
 #include "core/line_breaks.h"
 #include "platform/ansi_code_page.h"
 #include "platform/posix/huge_pages.h"
@@ -14,64 +13,69 @@ constexpr int FileNumber = 1;
 
 }  // namespace
 
-ConversionRun::ConversionRun(RunWindow& window, const RunServices& services) : window_(window), toolkit_(services) {}
+ConversionRun::ConversionRun(const RunServices& services) : toolkit_(services) {}
 
-void ConversionRun::Command1_Click()
+RunOutcome ConversionRun::convert(const RunRequest& request, RunListener& listener)
 {
+    RunOutcome outcome;
     try {
-        convert();
+        outcome = build(request, listener);
     } catch (const RuntimeError& error) {
-        fail(error);
+        outcome = fail(request, error);
     } catch (const std::bad_alloc&) {
-        fail(RuntimeError(error_number::OutOfMemory));
+        outcome = fail(request, RuntimeError(error_number::OutOfMemory));
     }
+    listener.finished(outcome);
+    return outcome;
 }
 
-void ConversionRun::convert()
+RunOutcome ConversionRun::build(const RunRequest& request, RunListener& listener)
 {
-    WindowState& s = window_.state();
-    window_.LockControls();
+    RunState& s = state_;
+    RunOutcome outcome{.end = RunEnd::Written, .pagePath = request.pagePath, .errorNumber = 0, .errorText = {}};
 
     TextFiles& files = toolkit_.textFiles;
-    files.openInput(FileNumber, window_.sourcePath());
+    files.openInput(FileNumber, request.sourcePath);
     const std::int64_t length = files.length(FileNumber);
     s.SourceText = sourceToAnsi(files.read(FileNumber, length));
     files.close(FileNumber);
 
-    const std::string outputPath = window_.outputPath();
-    if (FileExists(outputPath)) {
-        s.PromptText = "Файл " + outputPath + " уже существует!\r\nЗаменить его?";
+    if (FileExists(request.pagePath)) {
+        std::string PromptText = "Файл " + request.pagePath + " уже существует!\r\nЗаменить его?";
         // Through a link the page lands in another file: the question names that one too.
-        const std::string target = files.linkTarget(outputPath);
-        if (!target.empty()) s.PromptText += run_text::LinkedPage + target;
-        s.PromptAnswer = toolkit_.messageBox.show(s.PromptText, message_style::WarningYesNo, run_text::Title);
-        if (s.PromptAnswer != button_code::Yes) {
-            finishRun();
-            return;
+        const std::string target = files.linkTarget(request.pagePath);
+        if (!target.empty()) PromptText += run_text::LinkedPage + target;
+        const int PromptAnswer = toolkit_.messageBox.show(PromptText, message_style::WarningYesNo, run_text::Title);
+        if (PromptAnswer != button_code::Yes) {
+            becomeIdle();
+            outcome.end = RunEnd::Declined;
+            return outcome;
         }
     }
 
     s.Stopped = false;
-    window_.setStatusCaption(run_text::Waiting);
     const LineBreakCount breaks = countLineBreaks(s.SourceText);
     s.LinesLeft += breaks.total;
-    window_.setStopEnabled(true);
+    listener.started(static_cast<std::int64_t>(s.SourceText.size()), s.LinesLeft);
 
-    const PageFields fields = pageFields();
+    const PageFields fields = inPageCodePage(request.fields, request.backgroundAttr);
     s.PageHtml.clear();
     reserveInHugePages(s.PageHtml, pageLength(s.SourceText.size(), breaks, fields));
-    if (buildPage(fields)) writePage(outputPath);
+    if (buildPage(fields, listener))
+        writePage(request.pagePath);
+    else
+        outcome.end = RunEnd::Stopped;
     s.Stopped = true;
-    finishRun();
+    becomeIdle();
+    return outcome;
 }
 
-bool ConversionRun::buildPage(const PageFields& fields)
+bool ConversionRun::buildPage(const PageFields& fields, RunListener& listener)
 {
-    WindowState& s = window_.state();
+    RunState& s = state_;
     const std::string_view source = s.SourceText;
     s.ScanPos = 1;
     appendPageHeader(s.PageHtml, fields);
-    CountdownCaption caption(s.LinesLeft);
     do {
         if (s.Stopped) return false;
         toolkit_.eventPump.pump();
@@ -85,8 +89,7 @@ bool ConversionRun::buildPage(const PageFields& fields)
             appendPageTail(s.PageHtml, source.substr(std::min(start, source.size())), fields);
         }
         s.LinesLeft -= 1;
-        caption.decrement();
-        window_.setCaption(caption.text());
+        listener.advanced(s.LinesLeft);
     } while (s.BreakPos != 0);
     return true;
 }
@@ -95,55 +98,34 @@ void ConversionRun::writePage(const std::string& path)
 {
     TextFiles& files = toolkit_.textFiles;
     files.openOutput(FileNumber, path);
-    files.writeLine(FileNumber, window_.state().PageHtml);
+    files.writeLine(FileNumber, state_.PageHtml);
     files.close(FileNumber);
 }
 
-void ConversionRun::finishRun()
+void ConversionRun::becomeIdle()
 {
-    WindowState& s = window_.state();
-    window_.setStatusCaption(run_text::Done);
-    window_.setCaption(run_text::IdleCaption);
-    s.LinesLeft = 1;
-    window_.UnlockControls();
-    toolkit_.beeper.beep();
+    state_.LinesLeft = 1;
+    state_.releaseRunTexts();
 }
 
-void ConversionRun::fail(const RuntimeError& error)
+RunOutcome ConversionRun::fail(const RunRequest& request, const RuntimeError& error)
 {
     const std::string message = error.number() == error_number::FileNotFound
-                                    ? "Файл не найден!\r\n" + window_.sourcePath()
+                                    ? "Файл не найден!\r\n" + request.sourcePath
                                     : error.description() + " Error " + std::to_string(error.number());
     toolkit_.messageBox.show(message, message_style::WarningOk, run_text::Title);
     toolkit_.textFiles.close(FileNumber);
-    window_.UnlockControls();
-    WindowState& s = window_.state();
-    s.Stopped = true;
-    s.LinesLeft = 1;
-}
-
-void ConversionRun::Command3_Click()
-{
-    window_.state().Stopped = true;
-    toolkit_.messageBox.show(run_text::Interrupted, message_style::WarningOk, run_text::Title);
-}
-
-void ConversionRun::Form_Unload(bool& Cancel)
-{
-    if (window_.state().Stopped) return;
-    const int answer = toolkit_.messageBox.show(run_text::CloseQuestion, message_style::WarningYesNo, run_text::Title);
-    if (answer == button_code::Yes) toolkit_.programEnd.end();
-    Cancel = true;
+    state_.Stopped = true;
+    becomeIdle();
+    return RunOutcome{.end = RunEnd::Failed,
+                      .pagePath = request.pagePath,
+                      .errorNumber = error.number(),
+                      .errorText = error.description()};
 }
 
 bool ConversionRun::FileExists(const std::string& path)
 {
     return toolkit_.textFiles.exists(path);
-}
-
-PageFields ConversionRun::pageFields() const
-{
-    return inPageCodePage(window_.fieldTexts(), window_.state().BackgroundAttr);
 }
 
 }  // namespace quire

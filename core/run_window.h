@@ -1,25 +1,17 @@
 #pragma once
-// What the conversion run uses of the main window. Texts are UTF-8, as the window holds them.
-#include "core/page_format.h"
-#include "core/window_state.h"
+// What the main window shows of a run and hands to it. Texts are UTF-8, as the window holds them.
+#include "core/run_request.h"
 
 #include <string>
 #include <string_view>
 
 namespace quire {
 
-
 class RunWindow {
 public:
     virtual ~RunWindow() = default;
-    /// The window's variables.
-    virtual WindowState& state() = 0;
-    /// The texts of the page fields.
-    virtual FieldTexts fieldTexts() const = 0;
-    /// Text2: the source file path.
-    virtual std::string sourcePath() const = 0;
-    /// Text3: the page file path.
-    virtual std::string outputPath() const = 0;
+    /// Text2, Text3, the page fields and BackgroundAttr as they stand now.
+    virtual RunRequest request() const = 0;
     /// Label3: the run status.
     virtual void setStatusCaption(const std::string& caption) = 0;
     /// The window's title-bar caption.
@@ -28,7 +20,7 @@ public:
     virtual void setStopEnabled(bool enabled) = 0;
     /// Disables the editing controls for a run.
     virtual void LockControls() = 0;
-    /// Enables them again, disables Stop and empties SourceText and PageHtml.
+    /// Enables them again and disables Stop.
     virtual void UnlockControls() = 0;
 };
 

@@ -8,7 +8,7 @@
 // room in units of 16 bytes, then ten fields each as a length byte and that many bytes
 // (title, author, face, the three sizes, the two colours, indent, background picture),
 // and the rest of the input is the source file.
-#include "core/conversion_run.h"
+#include "core/window_run.h"
 #include "core/line_breaks.h"
 #include "core/page_format.h"
 #include "tests/reliability/page_model.h"
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     window.source = SourcePath;
     window.output = PagePath;
     reliability::putFields(window, fields);
-    ConversionRun run(window, kit.toolkit());
+    WindowRun run(window, kit.toolkit());
     kit.eventPump.onPump = [&](int pump) {
         if (static_cast<std::size_t>(pump) == stopAt) run.Command3_Click();
     };
@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PageFields inCodePage = inPageCodePage(window.fields, backgroundAttribute(fields.picture));
     require(pageLength(text.size(), countLineBreaks(text), inCodePage) + 2 == page.size(), "the page's length");
 
-    const WindowState& s = window.state();
+    const RunState& s = run.state();
     require(!window.locked && !window.stopEnabled && s.Stopped && s.LinesLeft == 1, "back to idle");
     require(s.SourceText.empty() && s.PageHtml.empty(), "the texts freed");
     return 0;

@@ -164,7 +164,7 @@ void Form1::Form_Load()
     Text2->setTextUtf8(paths.source);
     Text3->setTextUtf8(paths.page);
     Image1->setCursor(Label4->cursor());
-    state_.start(Text11->textUtf8());
+    BackgroundAttr = backgroundAttribute(Text11->textUtf8());
     colourDialog_.CustomColors.fill(0);
 }
 
@@ -201,6 +201,16 @@ std::string Form1::outputPath() const
     return Text3->textUtf8();
 }
 
+RunRequest Form1::request() const
+{
+    return RunRequest{
+        .sourcePath = sourcePath(),
+        .pagePath = outputPath(),
+        .fields = fieldTexts(),
+        .backgroundAttr = BackgroundAttr,
+    };
+}
+
 void Form1::setStatusCaption(const std::string& caption)
 {
     Label3->setCaptionUtf8(caption);
@@ -230,7 +240,6 @@ void Form1::UnlockControls()
         if (row.run == DuringRun::Locked) row.in(*this)->setEnabled(true);
         if (row.run == DuringRun::Stop) row.in(*this)->setEnabled(false);
     }
-    state_.releaseRunTexts();
 }
 
 void Form1::Command1_Click()

@@ -1,12 +1,11 @@
 #pragma once
 // Form1, the program's one window: its controls, loaded, placed, wired and locked for a run
 // from the design table (form1_design.cpp), and the start-up handler. GO, Stop and the close
-// guard belong to the conversion run; the field tools' handlers live in the form1_*.cpp
-// files beside this one.
+// guard are the window's run (core/window_run.h); the field tools' handlers live in the
+// form1_*.cpp files beside this one.
 #include "core/colour_pick.h"
-#include "core/conversion_run.h"
 #include "core/run_window.h"
-#include "core/window_state.h"
+#include "core/window_run.h"
 #include "platform/toolkit.h"
 #include "platform/window_handle.h"
 #include "ui/combo_box.h"
@@ -45,16 +44,23 @@ public:
     void openSourceFile(const std::string& path);
 
     // RunWindow
-    WindowState& state() override { return state_; }
-    FieldTexts fieldTexts() const override;
-    std::string sourcePath() const override;
-    std::string outputPath() const override;
+    RunRequest request() const override;
     void setStatusCaption(const std::string& caption) override;
     void setCaption(std::string_view caption) override;
     void setStopEnabled(bool enabled) override;
     void LockControls() override;
     void UnlockControls() override;
 
+    /// The run's variables.
+    const RunState& runState() const { return run_.state(); }
+    /// BackgroundAttr: the body's background attribute, kept in step with Text11 (UTF-8).
+    const std::string& backgroundAttr() const { return BackgroundAttr; }
+    /// The texts of the page fields.
+    FieldTexts fieldTexts() const;
+    /// Text2: the source file path.
+    std::string sourcePath() const;
+    /// Text3: the page file path.
+    std::string outputPath() const;
     /// The caption as last set (the title bar may lag a few milliseconds behind it during a run).
     const std::string& caption() const { return title_.text(); }
     /// The colour dialog's variables.
@@ -70,9 +76,9 @@ public:
 
 private:
     Toolkit toolkit_;  ///< a bundle of references, kept by value: callers may hand over a temporary
-    WindowState state_;
+    std::string BackgroundAttr;
     ColourDialogState colourDialog_;
-    ConversionRun run_;
+    WindowRun run_;
     WindowTitle title_;
     QPixmap background_;
 

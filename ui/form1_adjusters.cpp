@@ -67,7 +67,7 @@ void Form1::Command10_Click()
 
 void Form1::Text11_Change()
 {
-    state_.BackgroundAttr = backgroundAttribute(Text11->textUtf8());
+    BackgroundAttr = backgroundAttribute(Text11->textUtf8());
 }
 
 void Form1::Combo1_Click()

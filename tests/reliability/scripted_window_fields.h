@@ -19,7 +19,7 @@ inline void putFields(ScriptedRunWindow& window, const model::Fields& f)
         .textColour = f.textColour,
         .indent = f.indent,
     };
-    window.state().BackgroundAttr = model::backgroundAttribute(f.picture);
+    window.backgroundAttr = model::backgroundAttribute(f.picture);
 }
 
 }  // namespace quire::reliability

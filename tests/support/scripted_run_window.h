@@ -11,12 +11,10 @@ namespace quire {
 
 class ScriptedRunWindow : public RunWindow {
 public:
-    ScriptedRunWindow() { state_.start("bgr.jpg"); }
-
-    WindowState& state() override { return state_; }
-    FieldTexts fieldTexts() const override { return fields; }
-    std::string sourcePath() const override { return source; }
-    std::string outputPath() const override { return output; }
+    RunRequest request() const override
+    {
+        return RunRequest{.sourcePath = source, .pagePath = output, .fields = fields, .backgroundAttr = backgroundAttr};
+    }
     void setStatusCaption(const std::string& text) override { status = text; }
     void setCaption(std::string_view text) override { captions.emplace_back(text); }
     void setStopEnabled(bool enabled) override { stopEnabled = enabled; }
@@ -29,12 +27,12 @@ public:
     {
         locked = false;
         stopEnabled = false;
-        state_.releaseRunTexts();
         events.push_back("unlock");
     }
 
     /// The design values of the page fields.
     FieldTexts fields = designFieldTexts();
+    std::string backgroundAttr = backgroundAttribute(DesignPictureName);
     std::string source = "/books/input.txt";
     std::string output = "/books/output.html";
     std::string status;
@@ -42,9 +40,6 @@ public:
     std::vector<std::string> events;
     bool stopEnabled = false;
     bool locked = false;
-
-private:
-    WindowState state_;
 };
 
 }  // namespace quire

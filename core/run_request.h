@@ -1,0 +1,18 @@
+#pragma once
+// What one conversion run is asked to do: which source, which page, and the page's fields,
+// as its front end holds them (UTF-8).
+#include "core/page_format.h"
+
+#include <string>
+
+namespace quire {
+
+struct RunRequest {
+    std::string sourcePath;      ///< Text2
+    std::string pagePath;        ///< Text3
+    FieldTexts fields;           ///< the page fields' texts
+    std::string backgroundAttr;  ///< BackgroundAttr, as built from Text11
+    // A chosen code page of the source belongs here once a front end may choose it.
+};
+
+}  // namespace quire
