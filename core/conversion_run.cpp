@@ -2,7 +2,7 @@
 
 #include "core/line_breaks.h"
 #include "platform/ansi_code_page.h"
-#include "platform/posix/huge_pages.h"
+#include "platform/large_buffer.h"
 
 #include <new>
 
@@ -60,7 +60,7 @@ RunOutcome ConversionRun::build(const RunRequest& request, RunListener& listener
 
     const PageFields fields = inPageCodePage(request.fields, request.backgroundAttr);
     s.PageHtml.clear();
-    reserveInHugePages(s.PageHtml, pageLength(s.SourceText.size(), breaks, fields));
+    reserveLargeBuffer(s.PageHtml, pageLength(s.SourceText.size(), breaks, fields));
     if (buildPage(fields, listener))
         writePage(request.pagePath);
     else

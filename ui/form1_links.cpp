@@ -15,9 +15,10 @@ void Form1::Label4_Click()
     ShellOpen(*this, settings::HomePageAddress);
 }
 
+// The logo is the link label's picture: the same target, the same call.
 void Form1::Image1_Click()
 {
-    ShellOpen(*this, settings::HomePageAddress);
+    Label4_Click();
 }
 
 void Form1::ShellOpen(QWidget& owner, std::string target)
