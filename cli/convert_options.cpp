@@ -1,6 +1,7 @@
 #include "cli/convert_options.h"
 
 #include "core/design_fields.h"
+#include "doors/arguments.h"
 #include "platform/counted_text.h"
 
 #include <array>
@@ -10,8 +11,6 @@
 namespace quire::cli {
 namespace {
 
-constexpr std::string_view ConvertFlag = "--convert";
-constexpr std::string_view EndOfOptions = "--";
 constexpr int MostJobs = 1024;
 
 // The window's size fields hold one character.
@@ -60,18 +59,13 @@ public:
         bool optionsEnded = false;
         for (next_ = 0; next_ < arguments_.size();) {
             const std::string& argument = arguments_[next_++];
-            if (optionsEnded || argument == StandardStream || argument.empty() || argument[0] != '-') {
-                command.options.sources.push_back(argument);
-            } else if (argument == EndOfOptions) {
-                optionsEnded = true;
-            } else if (argument == "--help" || argument == "-h") {
-                command.kind = CommandKind::Help;
-                return command;
-            } else if (argument == "--version") {
-                command.kind = CommandKind::Version;
-                return command;
-            } else {
-                readOption(argument, command.options);
+            switch (classifyArgument(argument, optionsEnded)) {
+            case ArgumentKind::File: command.options.sources.push_back(argument); break;
+            case ArgumentKind::EndOfOptions: optionsEnded = true; break;
+            case ArgumentKind::Convert: break;
+            case ArgumentKind::Help: command.kind = CommandKind::Help; return command;
+            case ArgumentKind::Version: command.kind = CommandKind::Version; return command;
+            case ArgumentKind::Option: readOption(argument, command.options); break;
             }
         }
         check(command.options);
@@ -81,7 +75,6 @@ public:
 private:
     void readOption(const std::string& argument, ConvertOptions& options)
     {
-        if (argument == ConvertFlag) return;
         if (argument == "--force") {
             options.force = true;
             return;
@@ -151,15 +144,6 @@ ConvertOptions designOptions()
     options.fields = designFieldTexts();
     options.picture = DesignPictureName;
     return options;
-}
-
-bool asksForConversion(const std::vector<std::string>& arguments)
-{
-    for (const std::string& argument : arguments) {
-        if (argument == EndOfOptions) return false;
-        if (argument == ConvertFlag) return true;
-    }
-    return false;
 }
 
 ParsedCommand parseConvertArguments(const std::vector<std::string>& arguments)

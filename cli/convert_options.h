@@ -46,9 +46,6 @@ private:
 /// The options as the window's design starts its fields: what a page gets when none is given.
 ConvertOptions designOptions();
 
-/// True when the arguments (the program's name left out) ask for the terminal's conversion.
-bool asksForConversion(const std::vector<std::string>& arguments);
-
 /// Reads the arguments (the program's name left out, "--convert" among them); throws UsageError.
 ParsedCommand parseConvertArguments(const std::vector<std::string>& arguments);
 

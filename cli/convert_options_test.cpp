@@ -139,14 +139,5 @@ TEST(ConvertOptions, HelpAndVersionNeedNoSource)
     EXPECT_EQ(parseConvertArguments({"--convert", "--version"}).kind, CommandKind::Version);
 }
 
-TEST(ConvertOptions, OnlyAConvertBeforeTheEndOfOptionsAsksForTheTerminal)
-{
-    EXPECT_TRUE(asksForConversion(Arguments{"--convert", "a.txt"}));
-    EXPECT_TRUE(asksForConversion(Arguments{"-j", "2", "--convert"}));
-    EXPECT_FALSE(asksForConversion(Arguments{}));
-    EXPECT_FALSE(asksForConversion(Arguments{"book.txt"}));
-    EXPECT_FALSE(asksForConversion(Arguments{"--", "--convert"}));
-}
-
 }  // namespace
 }  // namespace quire::cli
