@@ -4,7 +4,6 @@
 #include "doors/arguments.h"
 #include "platform/counted_text.h"
 
-#include <array>
 #include <charconv>
 #include <string_view>
 
@@ -12,32 +11,6 @@ namespace quire::cli {
 namespace {
 
 constexpr int MostJobs = 1024;
-
-// The window's size fields hold one character.
-constexpr std::size_t SizeFieldLimit = 1;
-
-/// A page field's option and the field it sets.
-struct ValueOption {
-    std::string_view name;
-    std::string FieldTexts::*field;
-};
-
-constexpr std::array FieldOptions = {
-    ValueOption{"--author", &FieldTexts::author},
-    ValueOption{"--title", &FieldTexts::title},
-    ValueOption{"--face", &FieldTexts::face},
-    ValueOption{"--author-size", &FieldTexts::authorSize},
-    ValueOption{"--title-size", &FieldTexts::titleSize},
-    ValueOption{"--body-size", &FieldTexts::bodySize},
-    ValueOption{"--heading-colour", &FieldTexts::headingColour},
-    ValueOption{"--text-colour", &FieldTexts::textColour},
-    ValueOption{"--indent", &FieldTexts::indent},
-};
-
-bool isSizeOption(std::string_view name)
-{
-    return name == "--author-size" || name == "--title-size" || name == "--body-size";
-}
 
 int jobsFrom(const std::string& text)
 {
@@ -98,15 +71,13 @@ private:
             options.page = value();
             return;
         }
-        if (name == "--background") {
-            options.picture = value();
-            return;
-        }
-        for (const ValueOption& option : FieldOptions) {
-            if (name != option.name) continue;
+        for (const PageFieldRow& field : PageFieldTable) {
+            if (name != field.option) continue;
             std::string text = value();
-            if (isSizeOption(name) && characterCount(text) > SizeFieldLimit) throw UsageError(UsageError::Kind::BadSize, argument);
-            options.fields.*option.field = std::move(text);
+            // As the window's field would hold it: a size takes one character.
+            if (field.lengthLimit != 0 && characterCount(text) > field.lengthLimit)
+                throw UsageError(UsageError::Kind::BadSize, argument);
+            (field.member ? options.fields.*field.member : options.picture) = std::move(text);
             return;
         }
         throw UsageError(UsageError::Kind::UnknownOption, name);

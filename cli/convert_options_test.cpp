@@ -22,10 +22,7 @@ void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
 
 bool sameOptions(const ConvertOptions& a, const ConvertOptions& b)
 {
-    const FieldTexts &x = a.fields, &y = b.fields;
-    return x.title == y.title && x.author == y.author && x.face == y.face && x.authorSize == y.authorSize &&
-           x.titleSize == y.titleSize && x.bodySize == y.bodySize && x.headingColour == y.headingColour &&
-           x.textColour == y.textColour && x.indent == y.indent && a.picture == b.picture && a.page == b.page &&
+    return a.fields == b.fields && a.picture == b.picture && a.page == b.page &&
            a.force == b.force && a.quiet == b.quiet && a.jobs == b.jobs && a.sources == b.sources;
 }
 

@@ -1,12 +1,15 @@
 #include "doors/door_texts.h"
 
+#include "core/design_fields.h"
+#include "platform/counted_text.h"
+
 #include <cstdlib>
 #include <string_view>
 
 namespace quire {
 namespace {
 
-constexpr const char* EnglishHelp = R"(Usage: quire-press [FILE]
+constexpr const char* EnglishBeforeFields = R"(Usage: quire-press [FILE]
   or:  quire-press --convert [OPTION]... SOURCE...
 Opens the Quire Press window, which turns a text file, one paragraph per line, into
 an HTML page laid out like a page of a book. With --convert it does what the window's
@@ -20,19 +23,9 @@ The window:
   --                           take what follows as the file, even if it begins
                                with a dash
 
-The page fields of --convert (the window's starting values unless given):
-      --author=TEXT            the author line (Автор)
-      --title=TEXT             the title (Заголовок)
-      --face=NAME              the font face of the page (Verdana)
-      --author-size=N          the author line's font size, one character (4)
-      --title-size=N           the title's font size, one character (5)
-      --body-size=N            the paragraphs' font size, one character (3)
-      --heading-colour=COLOUR  the author line, the title and the rule (#000000)
-      --text-colour=COLOUR     the paragraphs (#000000)
-      --background=NAME        the background picture, beside the page (bgr.jpg);
-                               empty for none
-      --indent=TEXT            what begins every paragraph (five times &nbsp;)
+)";
 
+constexpr const char* EnglishAfterFields = R"(
 The run of --convert:
       --page=PATH              the page of the one SOURCE; - for standard output
       --force                  replace existing pages (otherwise they are skipped)
@@ -48,7 +41,7 @@ page was written, 1 when a book failed or was skipped, 2 for a usage error, 130 
 interrupted.
 )";
 
-constexpr const char* RussianHelp = R"(Использование: quire-press [ФАЙЛ]
+constexpr const char* RussianBeforeFields = R"(Использование: quire-press [ФАЙЛ]
          или: quire-press --convert [ПАРАМЕТР]... ИСХОДНЫЙ...
 Открывает окно Quire Press, которое превращает текстовый файл (абзац в строке) в
 HTML-страницу, свёрстанную как страница книги. С --convert делает для каждого
@@ -62,19 +55,9 @@ HTML-страницу, свёрстанную как страница книги
   --                           всё, что дальше, - имя файла, даже если оно
                                начинается с дефиса
 
-Поля страницы для --convert (если не заданы, то как в окне при запуске):
-      --author=ТЕКСТ           строка автора (Автор)
-      --title=ТЕКСТ            заголовок (Заголовок)
-      --face=ИМЯ               шрифт страницы (Verdana)
-      --author-size=N          размер шрифта автора, один знак (4)
-      --title-size=N           размер шрифта заголовка, один знак (5)
-      --body-size=N            размер шрифта абзацев, один знак (3)
-      --heading-colour=ЦВЕТ    цвет автора, заголовка и черты (#000000)
-      --text-colour=ЦВЕТ       цвет абзацев (#000000)
-      --background=ИМЯ         фоновый рисунок рядом со страницей (bgr.jpg);
-                               пустое значение - без фона
-      --indent=ТЕКСТ           начало каждого абзаца (пять раз &nbsp;)
+)";
 
+constexpr const char* RussianAfterFields = R"(
 Работа --convert:
       --page=ПУТЬ              страница единственного ИСХОДНОГО; "-" - стандартный вывод
       --force                  заменять существующие страницы (иначе книга пропускается)
@@ -89,6 +72,42 @@ Ctrl-C или SIGTERM останавливают каждую начатую к�
 все страницы, 1, если книга не сконвертирована или пропущена, 2 при ошибке в
 параметрах, 130 при прерывании.
 )";
+
+constexpr std::size_t OptionColumn = 6;
+constexpr std::size_t TextColumn = 31;
+
+std::string_view in(Language language, BothLanguages texts)
+{
+    return language == Language::Russian ? texts.russian : texts.english;
+}
+
+BothLanguages valueName(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text: return {"TEXT", "ТЕКСТ"};
+    case FieldKind::Name: return {"NAME", "ИМЯ"};
+    case FieldKind::Size: return {"N", "N"};
+    case FieldKind::Colour: return {"COLOUR", "ЦВЕТ"};
+    }
+    return {};
+}
+
+/// The help's lines for one page field: its option and value, and what it is, with its design
+/// value; a line break in the text goes on under the text's column.
+std::string fieldLines(Language language, const PageFieldRow& field)
+{
+    std::string lines(OptionColumn, ' ');
+    lines.append(field.option).append("=").append(in(language, valueName(field.kind)));
+    const std::size_t used = OptionColumn + characterCount(lines.substr(OptionColumn));
+    lines.append(used + 2 > TextColumn ? 2 : TextColumn - used, ' ');
+    const std::string_view shown = in(language, field.shownDesign);
+    lines.append(in(language, field.help)).append(" (").append(shown.empty() ? field.designValue : shown).append(")");
+    for (const char c : in(language, field.helpAfter)) {
+        lines += c;
+        if (c == '\n') lines.append(TextColumn, ' ');
+    }
+    return lines + "\n";
+}
 
 }  // namespace
 
@@ -109,7 +128,12 @@ Language environmentLanguage()
 
 std::string helpText(Language language)
 {
-    return language == Language::Russian ? RussianHelp : EnglishHelp;
+    const bool russian = language == Language::Russian;
+    std::string help = russian ? RussianBeforeFields : EnglishBeforeFields;
+    help += russian ? "Поля страницы для --convert (если не заданы, то как в окне при запуске):\n"
+                    : "The page fields of --convert (the window's starting values unless given):\n";
+    for (const PageFieldRow& field : PageFieldTable) help += fieldLines(language, field);
+    return help + (russian ? RussianAfterFields : EnglishAfterFields);
 }
 
 std::string versionText()

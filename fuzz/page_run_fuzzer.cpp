@@ -5,12 +5,13 @@
 //
 // Input layout: flags (bit 0: a page exists already, bit 1: the answer to replacing it is
 // Yes, bit 2: the disk is short), the pass at which Stop is pressed (0: never), the disk's
-// room in units of 16 bytes, then ten fields each as a length byte and that many bytes
-// (title, author, face, the three sizes, the two colours, indent, background picture),
-// and the rest of the input is the source file.
-#include "core/window_run.h"
+// room in units of 16 bytes, then the page fields each as a length byte and that many bytes,
+// in the order of the page field table (author, title, face, the three sizes, the two
+// colours, background picture, indent), and the rest of the input is the source file.
+#include "core/design_fields.h"
 #include "core/line_breaks.h"
 #include "core/page_format.h"
+#include "core/window_run.h"
 #include "tests/reliability/page_model.h"
 #include "tests/reliability/scripted_window_fields.h"
 #include "tests/support/scripted/scripted_toolkit.h"
@@ -88,11 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool pageExists = flags & 1, answerYes = flags & 2, shortDisk = flags & 4;
     const std::size_t stopAt = input.byte();
     const std::size_t room = std::size_t{input.byte()} * 16;
-    model::Fields fields;
-    for (std::string* field : {&fields.title, &fields.author, &fields.face, &fields.authorSize, &fields.titleSize,
-                               &fields.bodySize, &fields.headingColour, &fields.textColour, &fields.indent,
-                               &fields.picture})
-        *field = input.field();
+    FieldTexts texts;
+    std::string picture;
+    for (const PageFieldRow& row : PageFieldTable) (row.member ? texts.*row.member : picture) = input.field();
+    const model::Fields fields = reliability::modelFields(texts, picture);
     const std::string source = input.rest();
 
     ScriptedToolkit kit;

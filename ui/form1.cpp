@@ -1,6 +1,8 @@
 #include "ui/form1.h"
 
+#include "core/design_fields.h"
 #include "core/page_format.h"
+#include "platform/qt/utf8_text.h"
 #include "ui/default_paths.h"
 #include "ui/palette_colour.h"
 #include "ui/pictures.h"
@@ -52,6 +54,14 @@ QFont designFont(DesignFont font)
     return window_fonts::standard();
 }
 
+// The text the row's control starts with: its page field's design value, or its own.
+QString designText(const ControlRow& row)
+{
+    if (!row.field) return row.text;
+    static const FieldTexts design = designFieldTexts();
+    return fromUtf8(design.*row.field);
+}
+
 // Puts the row's control into its design state: font, colour, text and picture, then its place.
 void loadControl(const ControlRow& row, const Form1& form)
 {
@@ -73,14 +83,14 @@ void loadControl(const ControlRow& row, const Form1& form)
                    },
                    [&](TextBox* const Form1::*member) {
                        TextBox& box = *(form.*member);
-                       box.loadDesignText(row.text);
-                       box.setTypingLimit(row.typingLimit);
+                       box.loadDesignText(designText(row));
+                       if (row.field) box.setTypingLimit(static_cast<int>(pageFieldRow(row.field).lengthLimit));
                        box.setGeometry(pixels);
                    },
                    [&](ComboBox* const Form1::*member) {
                        ComboBox& list = *(form.*member);
                        list.addItems(row.entries);
-                       list.setCurrentIndex(list.findText(row.text));
+                       list.setCurrentIndex(list.findText(designText(row)));
                        // Its edit box is a control of its own to a screen reader.
                        list.lineEdit()->setAccessibleName(row.accessibleName);
                        list.setGeometry(pixels);
@@ -178,17 +188,17 @@ void Form1::showCentred()
 
 FieldTexts Form1::fieldTexts() const
 {
-    return FieldTexts{
-        .author = Text4->textUtf8(),
-        .title = Text5->textUtf8(),
-        .face = Combo1->currentText().toStdString(),
-        .authorSize = Text7->textUtf8(),
-        .titleSize = Text8->textUtf8(),
-        .bodySize = Text9->textUtf8(),
-        .headingColour = Text6->textUtf8(),
-        .textColour = Text12->textUtf8(),
-        .indent = Text1->textUtf8(),
-    };
+    FieldTexts texts;
+    for (const ControlRow& row : design()) {
+        if (!row.field) continue;
+        std::visit(EachKind{
+                       [&](TextBox* const Form1::*box) { texts.*row.field = (this->*box)->textUtf8(); },
+                       [&](ComboBox* const Form1::*list) { texts.*row.field = (this->*list)->currentText().toStdString(); },
+                       [](auto) {},
+                   },
+                   row.member);
+    }
+    return texts;
 }
 
 std::string Form1::sourcePath() const

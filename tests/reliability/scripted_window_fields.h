@@ -22,4 +22,21 @@ inline void putFields(ScriptedRunWindow& window, const model::Fields& f)
     window.backgroundAttr = model::backgroundAttribute(f.picture);
 }
 
+/// The model's fields for the window's texts and picture name.
+inline model::Fields modelFields(const FieldTexts& t, const std::string& picture)
+{
+    return model::Fields{
+        .title = t.title,
+        .author = t.author,
+        .face = t.face,
+        .authorSize = t.authorSize,
+        .titleSize = t.titleSize,
+        .bodySize = t.bodySize,
+        .headingColour = t.headingColour,
+        .textColour = t.textColour,
+        .indent = t.indent,
+        .picture = picture,
+    };
+}
+
 }  // namespace quire::reliability
