@@ -90,9 +90,13 @@ TEST_F(DebianPackage, RecommendsTheFacesQtsRussianTextsAndAHelpViewer)
 
 TEST_F(DebianPackage, AptCouldInstallItHere)
 {
-    const auto simulated = runProgram("apt-get", {"--simulate", "--no-install-recommends", "install", package()});
+    // --reinstall: where the package is already installed, in this version or another, apt
+    // still plans to install this file, naming the installed version in brackets.
+    const auto simulated =
+        runProgram("apt-get", {"--simulate", "--reinstall", "--no-install-recommends", "install", package()});
     ASSERT_TRUE(simulated.succeeded()) << simulated.output.toStdString() << simulated.errors.toStdString();
-    EXPECT_THAT(simulated.output.toStdString(), ::testing::HasSubstr("Inst quire-press (" QUIRE_VERSION));
+    EXPECT_THAT(simulated.output.toStdString(),
+                ::testing::ContainsRegex("Inst quire-press (\\[[^]]+\\] )?\\(" QUIRE_VERSION " "));
 }
 
 TEST_F(DebianPackage, HoldsTheInstalledTreeOwnedByRoot)
