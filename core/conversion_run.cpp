@@ -97,6 +97,7 @@ void ConversionRun::writePage(const std::string& path)
     files.openOutput(FileNumber, path);
     files.writeLine(FileNumber, window_.state().PageHtml);
     files.close(FileNumber);
+    window_.pageWritten(path);
 }
 
 void ConversionRun::finishRun()
