@@ -36,7 +36,8 @@ void Form1::connectKeyboard()
     auto* returnClicks = new ReturnClicksButton(this);
     for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(returnClicks);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::Image2_Click);
-    connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
+    // Ctrl+Q whatever the desktop's key scheme: not every one binds it to Quit.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
     // Through the button, so that Esc is Stop's click in every respect.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, [this] {
         if (Command3->isEnabled()) Command3->click();
