@@ -85,6 +85,8 @@ TEST_F(DebianPackage, RecommendsTheFacesQtsRussianTextsAndAHelpViewer)
 {
     EXPECT_THAT(namesIn("Recommends"), IsSupersetOf({"fonts-dejavu-core", "fonts-liberation", "qt6-translations-l10n"}));
     EXPECT_THAT(field("Recommends").toStdString(), ::testing::HasSubstr("xchm | kchmviewer"));
+    // The pages, and the help as HTML pages where no CHM viewer is installed, need a browser.
+    EXPECT_THAT(field("Recommends").toStdString(), ::testing::HasSubstr("| www-browser"));
     EXPECT_THAT(namesIn("Depends"), Not(Contains("qt6-translations-l10n"))) << "the window works without it";
 }
 
