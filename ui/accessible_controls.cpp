@@ -1,6 +1,7 @@
 #include "ui/accessible_controls.h"
 
 #include "ui/combo_box.h"
+#include "ui/image.h"
 #include "ui/label.h"
 
 #include <QAccessible>
@@ -41,6 +42,21 @@ private:
     Label* label_;
 };
 
+// A picture that opens something (the help, the home page): a graphic a screen reader can press.
+class ImageAccessible : public QAccessibleWidget {
+public:
+    explicit ImageAccessible(Image* image) : QAccessibleWidget(image, QAccessible::Graphic), image_(image) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) image_->click();
+    }
+
+private:
+    Image* image_;
+};
+
 // The font list: named by its accessible name, its value the face it holds, and an action
 // that opens its list; its edit box stays its child.
 class ComboBoxAccessible : public QAccessibleWidget {
@@ -66,6 +82,7 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
 {
     if (className == QLatin1String("quire::Form1")) return new WindowAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("quire::Label")) return new LabelAccessible(static_cast<Label*>(object));
+    if (className == QLatin1String("quire::Image")) return new ImageAccessible(static_cast<Image*>(object));
     if (className == QLatin1String("quire::ComboBox")) return new ComboBoxAccessible(static_cast<ComboBox*>(object));
     return nullptr;
 }

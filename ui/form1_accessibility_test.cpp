@@ -49,6 +49,7 @@ protected:
     void SetUp() override
     {
         services.textFiles.files[Source] = "One\r\nTwo\r\nThree";
+        services.shell.applications[".chm"] = "xchm.desktop";
         showActive();
     }
 };
@@ -107,6 +108,19 @@ TEST_F(Form1AccessibilityTest, TheLinkLabelHasAPressActionAndTakesNoFocus)
     EXPECT_EQ(services.shell.calls[0].file, settings::HomePageAddress);
     for (QWidget* plain : {form.Label1, form.Label2, form.Label5, form.Label6, form.Label7, form.Label8})
         EXPECT_TRUE(actionsOf(plain).isEmpty()) << nameOf(plain).toStdString();
+}
+
+TEST_F(Form1AccessibilityTest, TheHelpPictureAndTheLogoArePictures)
+{
+    // A press does what a click does: the help, and the home page.
+    for (QWidget* picture : {form.Image2, form.Image1}) {
+        EXPECT_EQ(accessible(picture)->role(), QAccessible::Graphic);
+        EXPECT_FALSE(accessible(picture)->state().focusable);
+        press(picture);
+    }
+    ASSERT_EQ(services.shell.calls.size(), 2u);
+    EXPECT_EQ(services.shell.calls[0].file, "/opt/quire/help.chm");
+    EXPECT_EQ(services.shell.calls[1].file, settings::HomePageAddress);
 }
 
 TEST_F(Form1AccessibilityTest, EachStepperSaysWhatItsNextClickGives)

@@ -29,8 +29,6 @@ public:
     void setLink(bool link);
     /// True while the label acts as a link.
     bool isLink() const { return link_; }
-    /// Acts as a click on the label: a screen reader's press.
-    void click() { emit clicked(); }
 
 private:
     void nameForCaption();
