@@ -22,6 +22,8 @@ public:
     virtual void LockControls() = 0;
     /// Enables them again and disables Stop.
     virtual void UnlockControls() = 0;
+    /// The page is written, whole, at this path; a window may lead its user to it.
+    virtual void pageWritten(const std::string& path) { static_cast<void>(path); }
 };
 
 }  // namespace quire

@@ -39,6 +39,7 @@ void WindowRun::finished(const RunOutcome& outcome)
         window_.UnlockControls();
         return;
     }
+    if (outcome.end == RunEnd::Written) window_.pageWritten(outcome.pagePath);
     window_.setStatusCaption(run_text::Done);
     window_.setCaption(run_text::IdleCaption);
     window_.UnlockControls();

@@ -3,6 +3,7 @@
 #include "core/design_fields.h"
 #include "core/page_format.h"
 #include "platform/qt/utf8_text.h"
+#include "ui/accessible_controls.h"
 #include "ui/default_paths.h"
 #include "ui/palette_colour.h"
 #include "ui/pictures.h"
@@ -100,6 +101,7 @@ void loadControl(const ControlRow& row, const Form1& form)
                        Label& label = *(form.*member);
                        label.setCaption(row.text);
                        label.setNameWhileEmpty(row.accessibleName);
+                       label.setLink(row.link);
                        label.move(pixels.topLeft());
                    },
                    [&](Image* const Form1::*member) {
@@ -118,12 +120,14 @@ void loadControl(const ControlRow& row, const Form1& form)
 
 Form1::Form1(const Toolkit& toolkit) : QWidget(nullptr), toolkit_(toolkit), run_(*this, toolkit), title_(*this)
 {
+    installAccessibleControls();
     loadDesign();
     setTabOrder();
     connectHandlers();
     acceptFileDrops();
     connectKeyboard();
     Form_Load();
+    describeSteppers();
     Command1->setFocus();
 }
 
@@ -255,6 +259,8 @@ void Form1::UnlockControls()
 void Form1::Command1_Click()
 {
     const QPointer<QWidget> focused = focusWidget();
+    statusAsPlainCaption();
+    focusForRun();
     run_.Command1_Click();
     focusAfterRun(focused);
 }

@@ -50,6 +50,7 @@ public:
     void setStopEnabled(bool enabled) override;
     void LockControls() override;
     void UnlockControls() override;
+    void pageWritten(const std::string& path) override;
 
     /// The run's variables.
     const RunState& runState() const { return run_.state(); }
@@ -133,6 +134,9 @@ private:
     void connectKeyboard();
     /// Puts the focus back after a run: where it was when GO was pressed, else on GO.
     void focusAfterRun(QWidget* before);
+    /// Parks the focus on the window itself, so that disabling the editing controls for a run
+    /// does not pass it from one to the next on its way to Stop.
+    void focusForRun();
 
     // GO and Stop: the conversion run.
     void Command1_Click();
@@ -147,6 +151,8 @@ private:
     void Command10_Click();
     void Text11_Change();
     void Combo1_Click();
+    /// Keeps each stepper's accessible description saying what its next click gives.
+    void describeSteppers();
 
     // Colour chooser (form1_colours.cpp).
     void Command4_Click();
@@ -165,6 +171,13 @@ private:
     void Label4_Click();
     void Image1_Click();
     void ShellOpen(QWidget& owner, std::string target);
+
+    // "Готово..." as a link to the written page (form1_links.cpp).
+    void Label3_Click();
+    /// Label3 back to a plain status caption, as a new run starts.
+    void statusAsPlainCaption();
+
+    std::string writtenPage_;  ///< the page Label3 leads to, empty while it is a plain caption
 };
 
 }  // namespace quire

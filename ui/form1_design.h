@@ -75,6 +75,7 @@ struct ControlRow {
     QPixmap (*picture)() = nullptr;
     QCursor (*pointer)() = nullptr;
     void (Form1::*handler)() = nullptr;  ///< runs on the kind's event: a click, or a text box's change
+    bool link = false;                   ///< a label that opens something: a link to a screen reader
     /// What a screen reader calls it where no caption names it; a label is named by its caption
     /// and by this only while the caption is empty.
     QString accessibleName{};
