@@ -105,6 +105,11 @@ private:
             options.page = value();
             return;
         }
+        if (name == "--source-encoding") {
+            options.sourceEncoding = value();
+            if (!isKnownEncoding(options.sourceEncoding)) throw UsageError(UsageError::Kind::UnknownEncoding, options.sourceEncoding);
+            return;
+        }
         if (name == "--background") {
             options.picture = value();
             return;

@@ -16,6 +16,7 @@ public:
     FieldTexts fieldTexts() const override { return options_.fields; }
     std::string sourcePath() const override { return source_; }
     std::string outputPath() const override { return page_; }
+    std::string sourceEncoding() const override { return options_.sourceEncoding; }
     /// "Ожидайте..." and "Готово..." say nothing the bar and the messages do not.
     void setStatusCaption(const std::string&) override {}
     void setCaption(std::string_view) override
