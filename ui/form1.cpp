@@ -109,6 +109,7 @@ void loadControl(const ControlRow& row, const Form1& form)
 Form1::Form1(const Toolkit& toolkit) : QWidget(nullptr), toolkit_(toolkit), run_(*this, toolkit), title_(*this)
 {
     loadDesign();
+    encodingMenu_ = new SourceEncodingMenu(*Text2);
     setTabOrder();
     connectHandlers();
     acceptFileDrops();

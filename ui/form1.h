@@ -13,6 +13,7 @@
 #include "ui/form1_design.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/source_encoding_menu.h"
 #include "ui/text_box.h"
 #include "ui/window_title.h"
 
@@ -54,6 +55,8 @@ public:
     void setStopEnabled(bool enabled) override;
     void LockControls() override;
     void UnlockControls() override;
+    std::string sourceEncoding() const override { return encodingMenu_->chosen(); }
+    void sourceRead(const SourceReading& reading) override { encodingMenu_->showReading(reading); }
 
     /// The caption as last set (the title bar may lag a few milliseconds behind it during a run).
     const std::string& caption() const { return title_.text(); }
@@ -75,6 +78,7 @@ private:
     ConversionRun run_;
     WindowTitle title_;
     QPixmap background_;
+    SourceEncodingMenu* encodingMenu_ = nullptr;  ///< owned by Text2
 
 public:
     // The controls, under their design names; the window owns them and the design table
