@@ -44,9 +44,9 @@ struct NamedCase {
 
 void PrintTo(const NamedCase& c, std::ostream* out) { *out << c.name; }
 
-class NamedSourceEncoding : public testing::TestWithParam<NamedCase> {};
+class NamedEncoding : public testing::TestWithParam<NamedCase> {};
 
-TEST_P(NamedSourceEncoding, ReadsEverySourceAsNamed)
+TEST_P(NamedEncoding, ReadsAsNamed)
 {
     const NamedCase& c = GetParam();
     const std::string utf8 = test_support::corpusText(test_support::CorpusLength::OneLine);
@@ -62,7 +62,7 @@ TEST_P(NamedSourceEncoding, ReadsEverySourceAsNamed)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ConvertCommand, NamedSourceEncoding,
+    ConvertCommand, NamedEncoding,
     testing::Values(NamedCase{"Koi8r", {"--source-encoding=koi8-r"}, "KOI8-R", true},
                     NamedCase{"Cp866AsNextArgument", {"--source-encoding", "cp866"}, "IBM866", true},
                     NamedCase{"Utf16WithoutAMark", {"--source-encoding=UTF-16LE"}, "UTF-16LE", true},

@@ -87,12 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                        o.quiet = true;
                        o.sources = {"a.txt"};
                    }},
-        OptionCase{"SourceEncodingsAsIconvNamesThem", {"--source-encoding", "koi8-r", "--source-encoding=CP866", "a.txt"},
+        OptionCase{"Encodings", {"--source-encoding", "koi8-r", "--source-encoding=CP866", "a.txt"},
                    [](ConvertOptions& o) {
                        o.sourceEncoding = "CP866";
                        o.sources = {"a.txt"};
                    }},
-        OptionCase{"SourceEncodingAuto", {"--source-encoding=auto", "a.txt"}, [](ConvertOptions& o) { o.sources = {"a.txt"}; }},
+        OptionCase{"EncodingAuto", {"--source-encoding=auto", "a.txt"}, [](ConvertOptions& o) { o.sources = {"a.txt"}; }},
         OptionCase{"DashIsStandardInput", {"-", "--page", "-"},
                    [](ConvertOptions& o) {
                        o.page = "-";
