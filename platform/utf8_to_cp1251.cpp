@@ -117,10 +117,10 @@ Utf8ToCp1251::Utf8ToCp1251(std::size_t expected)
 {
 }
 
-char* Utf8ToCp1251::grow(char* written, std::size_t count)
+char* Utf8ToCp1251::grow(char* written)
 {
     used_ = static_cast<std::size_t>(written - room_.get());
-    const std::size_t size = std::max(size_ * 2, used_ + count + Slack);
+    const std::size_t size = std::max(size_ * 2, used_ + 2 * Slack);
     auto larger = std::make_unique_for_overwrite<char[]>(size);
     std::memcpy(larger.get(), room_.get(), used_);
     room_ = std::move(larger);
@@ -139,7 +139,7 @@ bool Utf8ToCp1251::append(std::string_view utf8, InvalidUtf8 invalid)
     char* limit = room_.get() + size_ - Slack;
     const auto roomFor = [&] {
         if (o > limit) {
-            o = grow(o, 0);
+            o = grow(o);
             limit = room_.get() + size_ - Slack;
         }
     };

@@ -29,9 +29,9 @@ public:
     std::string_view text() const { return {room_.get(), used_}; }
 
 private:
-    /// Moves what is written up to `written` into a larger room with space for count more
-    /// bytes and the slack; returns where writing goes on.
-    char* grow(char* written, std::size_t count);
+    /// Moves what is written up to `written` into a room twice as large; returns where
+    /// writing goes on.
+    char* grow(char* written);
 
     std::unique_ptr<char[]> room_;
     std::size_t size_;
