@@ -2,8 +2,8 @@
 
 #include "core/countdown_caption.h"
 #include "core/line_breaks.h"
-#include "platform/source_decoding.h"
 #include "platform/posix/huge_pages.h"
+#include "platform/source_decoding.h"
 
 #include <new>
 
