@@ -21,6 +21,8 @@ public:
     bool idle = false;
 };
 
+}  // namespace
+
 std::string contentOf(const std::string& path)
 {
     PosixTextFiles files;
@@ -29,8 +31,6 @@ std::string contentOf(const std::string& path)
     files.close(1);
     return bytes;
 }
-
-}  // namespace
 
 CoreFigures timeCoreBuild(const std::string& source, const std::string& page)
 {

@@ -80,7 +80,8 @@ RunEnd convertBook(const ConvertOptions& options, const std::string& source, Ter
     const RunRequest request{.sourcePath = source,
                              .pagePath = pagePathFor(options, source),
                              .fields = options.fields,
-                             .backgroundAttr = backgroundAttribute(options.picture)};
+                             .backgroundAttr = backgroundAttribute(options.picture),
+                             .sourceEncoding = options.sourceEncoding};
     return run.convert(request, listener).end;
 }
 

@@ -71,6 +71,11 @@ private:
             options.page = value();
             return;
         }
+        if (name == "--source-encoding") {
+            options.sourceEncoding = value();
+            if (!isKnownEncoding(options.sourceEncoding)) throw UsageError(UsageError::Kind::UnknownEncoding, options.sourceEncoding);
+            return;
+        }
         for (const PageFieldRow& field : PageFieldTable) {
             if (name != field.option) continue;
             std::string text = value();

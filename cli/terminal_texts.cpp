@@ -30,6 +30,8 @@ std::string usageProblem(Language language, const UsageError& error)
         return ru ? "--page задаёт страницу только одного исходного файла" : "--page names the page of one source only";
     case UsageError::Kind::StandardInputTwice:
         return ru ? "стандартный ввод (-) читается только один раз" : "standard input (-) is read once only";
+    case UsageError::Kind::UnknownEncoding:
+        return ru ? withArgument("неизвестная кодировка \"", a, "\"") : withArgument("unknown encoding \"", a, "\"");
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #include "core/conversion_run.h"
 
 #include "core/line_breaks.h"
-#include "platform/ansi_code_page.h"
 #include "platform/large_buffer.h"
+#include "platform/source_decoding.h"
 
 #include <new>
 
@@ -18,27 +18,31 @@ ConversionRun::ConversionRun(const RunServices& services) : toolkit_(services) {
 RunOutcome ConversionRun::convert(const RunRequest& request, RunListener& listener)
 {
     RunOutcome outcome;
+    outcome.end = RunEnd::Written;
+    outcome.pagePath = request.pagePath;
     try {
-        outcome = build(request, listener);
+        build(request, listener, outcome);
     } catch (const RuntimeError& error) {
-        outcome = fail(request, error);
+        fail(request, error, outcome);
     } catch (const std::bad_alloc&) {
-        outcome = fail(request, RuntimeError(error_number::OutOfMemory));
+        fail(request, RuntimeError(error_number::OutOfMemory), outcome);
     }
     listener.finished(outcome);
     return outcome;
 }
 
-RunOutcome ConversionRun::build(const RunRequest& request, RunListener& listener)
+void ConversionRun::build(const RunRequest& request, RunListener& listener, RunOutcome& outcome)
 {
     RunState& s = state_;
-    RunOutcome outcome{.end = RunEnd::Written, .pagePath = request.pagePath, .errorNumber = 0, .errorText = {}};
 
     TextFiles& files = toolkit_.textFiles;
     files.openInput(FileNumber, request.sourcePath);
     const std::int64_t length = files.length(FileNumber);
-    s.SourceText = sourceToAnsi(files.read(FileNumber, length));
+    DecodedSource decoded = decodeSource(files.read(FileNumber, length), request.sourceEncoding);
     files.close(FileNumber);
+    s.SourceText = std::move(decoded.text);
+    endLinesAtLoneCarriageReturns(s.SourceText);
+    outcome.reading = decoded.reading;
 
     if (FileExists(request.pagePath)) {
         std::string PromptText = "Файл " + request.pagePath + " уже существует!\r\nЗаменить его?";
@@ -49,7 +53,7 @@ RunOutcome ConversionRun::build(const RunRequest& request, RunListener& listener
         if (PromptAnswer != button_code::Yes) {
             becomeIdle();
             outcome.end = RunEnd::Declined;
-            return outcome;
+            return;
         }
     }
 
@@ -67,7 +71,6 @@ RunOutcome ConversionRun::build(const RunRequest& request, RunListener& listener
         outcome.end = RunEnd::Stopped;
     s.Stopped = true;
     becomeIdle();
-    return outcome;
 }
 
 bool ConversionRun::buildPage(const PageFields& fields, RunListener& listener)
@@ -108,7 +111,7 @@ void ConversionRun::becomeIdle()
     state_.releaseRunTexts();
 }
 
-RunOutcome ConversionRun::fail(const RunRequest& request, const RuntimeError& error)
+void ConversionRun::fail(const RunRequest& request, const RuntimeError& error, RunOutcome& outcome)
 {
     const std::string message = error.number() == error_number::FileNotFound
                                     ? "Файл не найден!\r\n" + request.sourcePath
@@ -117,10 +120,9 @@ RunOutcome ConversionRun::fail(const RunRequest& request, const RuntimeError& er
     toolkit_.textFiles.close(FileNumber);
     state_.Stopped = true;
     becomeIdle();
-    return RunOutcome{.end = RunEnd::Failed,
-                      .pagePath = request.pagePath,
-                      .errorNumber = error.number(),
-                      .errorText = error.description()};
+    outcome.end = RunEnd::Failed;
+    outcome.errorNumber = error.number();
+    outcome.errorText = error.description();
 }
 
 bool ConversionRun::FileExists(const std::string& path)

@@ -39,13 +39,15 @@ public:
     bool FileExists(const std::string& path);
 
 private:
-    RunOutcome build(const RunRequest& request, RunListener& listener);
+    /// Carries the run out, noting in the outcome what it read and how it ended.
+    void build(const RunRequest& request, RunListener& listener, RunOutcome& outcome);
     /// Builds PageHtml pass by pass; false when a stop ended it before the last pass.
     bool buildPage(const PageFields& fields, RunListener& listener);
     void writePage(const std::string& path);
     /// Idle again, as every end of a run leaves it.
     void becomeIdle();
-    RunOutcome fail(const RunRequest& request, const RuntimeError& error);
+    /// Reports the error and notes it in the outcome.
+    void fail(const RunRequest& request, const RuntimeError& error, RunOutcome& outcome);
 
     RunServices toolkit_;  ///< a bundle of references, kept by value: callers hand over a temporary
     RunState state_;

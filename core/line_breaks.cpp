@@ -25,6 +25,13 @@ const char* endOfRun(const char* line, const char* end, std::uint64_t word)
 
 }  // namespace
 
+void endLinesAtLoneCarriageReturns(std::string& text)
+{
+    if (text.find('\n') != std::string::npos) return;
+    for (char& byte : text)
+        if (byte == '\r') byte = '\n';
+}
+
 LineBreakCount countLineBreaks(std::string_view text)
 {
     const char* const end = text.data() + text.size();

@@ -1,9 +1,11 @@
 #pragma once
 // Where the lines of a source end, and how many line ends it holds, the count a run's
 // countdown starts from. A line ends at LF; a CR right before that LF belongs to the line
-// end, so CR LF and LF sources give the same lines. A lone CR is text.
+// end, so CR LF and LF sources give the same lines. A lone CR is text, but in a source
+// without a single LF, where CRs are the line ends of a classic Mac text.
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace quire {
@@ -33,6 +35,10 @@ inline LineEnd findLineEnd(std::string_view text, std::size_t from)
     const auto lf = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
     return {text[lf - 1] == '\r' ? lf - 1 : lf, lf + 1};  // lf > from: the line is not empty
 }
+
+/// A text without a single LF that holds a CR ends its lines at CR: each CR becomes an LF,
+/// so that such a text is read as the same text with LF line ends would be.
+void endLinesAtLoneCarriageReturns(std::string& text);
 
 /// Counts the line ends of the text in one pass.
 LineBreakCount countLineBreaks(std::string_view text);

@@ -1,6 +1,9 @@
 #pragma once
 // What came of one conversion run, as the run itself returns it: each front end shows it in
 // its own way, and none has to work it out from what the run left behind.
+#include "platform/source_decoding.h"
+
+#include <optional>
 #include <string>
 
 namespace quire {
@@ -18,7 +21,7 @@ struct RunOutcome {
     std::string pagePath;   ///< the page the run wrote, or would have written (UTF-8)
     int errorNumber = 0;    ///< Failed: the error's number
     std::string errorText;  ///< Failed: the error's description (UTF-8)
-    // The code page the source was read in belongs here once a run may choose it.
+    std::optional<SourceReading> reading;  ///< what the source was read as, once it was read
 };
 
 }  // namespace quire

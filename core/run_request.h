@@ -1,7 +1,8 @@
 #pragma once
-// What one conversion run is asked to do: which source, which page, and the page's fields,
-// as its front end holds them (UTF-8).
+// What one conversion run is asked to do: which source in which encoding, which page, and
+// the page's fields, as its front end holds them (UTF-8).
 #include "core/page_format.h"
+#include "platform/source_decoding.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ struct RunRequest {
     std::string pagePath;        ///< Text3
     FieldTexts fields;           ///< the page fields' texts
     std::string backgroundAttr;  ///< BackgroundAttr, as built from Text11
-    // A chosen code page of the source belongs here once a front end may choose it.
+    std::string sourceEncoding{AutomaticEncoding};  ///< the encoding to read the source in; "auto" lets it tell
 };
 
 }  // namespace quire

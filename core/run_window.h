@@ -1,6 +1,7 @@
 #pragma once
 // What the main window shows of a run and hands to it. Texts are UTF-8, as the window holds them.
 #include "core/run_request.h"
+#include "platform/source_decoding.h"
 
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ public:
     virtual void UnlockControls() = 0;
     /// The page is written, whole, at this path; a window may lead its user to it.
     virtual void pageWritten(const std::string& path) { static_cast<void>(path); }
+    /// What the run read the source as, once a run has read it.
+    virtual void sourceRead(const SourceReading& reading) { static_cast<void>(reading); }
 };
 
 }  // namespace quire

@@ -34,6 +34,7 @@ void WindowRun::advanced(std::int64_t)
 void WindowRun::finished(const RunOutcome& outcome)
 {
     caption_.reset();
+    if (outcome.reading) window_.sourceRead(*outcome.reading);
     // A failure has had its message; the status and the caption stay as they were.
     if (outcome.end == RunEnd::Failed) {
         window_.UnlockControls();

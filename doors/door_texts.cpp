@@ -28,6 +28,11 @@ The window:
 constexpr const char* EnglishAfterFields = R"(
 The run of --convert:
       --page=PATH              the page of the one SOURCE; - for standard output
+      --source-encoding=NAME   read every SOURCE in NAME, any name iconv knows
+                               (koi8-r, cp866, utf-16le...); auto, the default,
+                               goes by a byte-order mark, UTF-8 or the detector of
+                               Russian code pages; windows-1251 takes the bytes as
+                               they are
       --force                  replace existing pages (otherwise they are skipped)
   -j, --jobs=N                 convert N books at once (one per processor)
   -q, --quiet                  no progress bar and no summary line
@@ -60,6 +65,10 @@ HTML-страницу, свёрстанную как страница книги
 constexpr const char* RussianAfterFields = R"(
 Работа --convert:
       --page=ПУТЬ              страница единственного ИСХОДНОГО; "-" - стандартный вывод
+      --source-encoding=ИМЯ    читать каждый ИСХОДНЫЙ в кодировке ИМЯ, любой, что знает
+                               iconv (koi8-r, cp866, utf-16le...); auto, по умолчанию, -
+                               по метке порядка байтов, по UTF-8 или по распознаванию
+                               русских кодовых страниц; windows-1251 - байты как есть
       --force                  заменять существующие страницы (иначе книга пропускается)
   -j, --jobs=N                 конвертировать N книг одновременно (по числу процессоров)
   -q, --quiet                  без индикатора хода и без итоговой строки

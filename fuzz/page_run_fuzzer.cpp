@@ -112,8 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     run.Command1_Click();
 
-    const std::string page = model::pageFile(fields, source);
-    const std::size_t passes = passesOf(model::sourceText(source));
+    // Which 8-bit code page a source is in is the detector's call; the model reads it as told.
+    const std::string& codePage = window.reading.encoding;
+    const std::string page = model::pageFile(fields, source, codePage);
+    const std::size_t passes = passesOf(model::sourceText(source, codePage));
     const bool asked = pageExists, declined = pageExists && !answerYes;
     const bool stopped = !declined && stopAt != 0 && stopAt <= passes;
     const bool written = !declined && (!stopped || stopAt == passes);
@@ -144,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(kit.beeper.count == (diskFull ? 0 : 1), "the beep");
 
     // The page's length is worked out ahead to reserve its memory; it must be exact.
-    const std::string text = model::sourceText(source);
+    const std::string text = model::sourceText(source, codePage);
     const PageFields inCodePage = inPageCodePage(window.fields, backgroundAttribute(fields.picture));
     require(pageLength(text.size(), countLineBreaks(text), inCodePage) + 2 == page.size(), "the page's length");
 

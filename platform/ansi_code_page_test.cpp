@@ -1,6 +1,7 @@
 // The move from UTF-8 to windows-1251: for the window's fields, and for a source file that
 // may come in either.
 #include "platform/ansi_code_page.h"
+#include "platform/source_decoding.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,11 @@
 
 namespace quire {
 namespace {
+
+std::string sourceToAnsi(std::string bytes)
+{
+    return decodeSource(std::move(bytes), AutomaticEncoding).text;
+}
 
 struct CodePageCase {
     const char* name;

@@ -122,6 +122,7 @@ Form1::Form1(const Toolkit& toolkit) : QWidget(nullptr), toolkit_(toolkit), run_
 {
     installAccessibleControls();
     loadDesign();
+    encodingMenu_ = new SourceEncodingMenu(*Text2);
     setTabOrder();
     connectHandlers();
     acceptFileDrops();
@@ -222,6 +223,7 @@ RunRequest Form1::request() const
         .pagePath = outputPath(),
         .fields = fieldTexts(),
         .backgroundAttr = BackgroundAttr,
+        .sourceEncoding = encodingMenu_->chosen(),
     };
 }
 

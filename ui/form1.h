@@ -12,6 +12,7 @@
 #include "ui/form1_design.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/source_encoding_menu.h"
 #include "ui/text_box.h"
 #include "ui/window_title.h"
 
@@ -51,6 +52,7 @@ public:
     void LockControls() override;
     void UnlockControls() override;
     void pageWritten(const std::string& path) override;
+    void sourceRead(const SourceReading& reading) override { encodingMenu_->showReading(reading); }
 
     /// The run's variables.
     const RunState& runState() const { return run_.state(); }
@@ -82,6 +84,7 @@ private:
     WindowRun run_;
     WindowTitle title_;
     QPixmap background_;
+    SourceEncodingMenu* encodingMenu_ = nullptr;  ///< owned by Text2
 
 public:
     // The controls, under their design names; the window owns them and the design table

@@ -2,8 +2,11 @@
 
 #include "core/settings.h"
 
+#include <iconv.h>
+
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 namespace quire::model {
 namespace {
@@ -87,6 +90,103 @@ std::string reference(char32_t c)
     return "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ";";
 }
 
+/// A code point in UTF-8.
+std::string utf8Of(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+/// The code unit of width bytes at the front, in the given order.
+std::uint32_t unitAt(std::string_view bytes, std::size_t width, bool bigEndian)
+{
+    std::uint32_t unit = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[bigEndian ? i : width - 1 - i]);
+        unit = unit << 8 | byte;
+    }
+    return unit;
+}
+
+/// UTF-16 as UTF-8, after the Unicode standard: a surrogate pair is one character, any
+/// other surrogate and a last odd byte are U+FFFD.
+std::string fromUtf16(std::string_view bytes, bool bigEndian)
+{
+    std::string out;
+    while (!bytes.empty()) {
+        if (bytes.size() < 2) {
+            out += utf8Of(0xFFFD);
+            break;
+        }
+        const std::uint32_t unit = unitAt(bytes, 2, bigEndian);
+        bytes.remove_prefix(2);
+        if (unit >= 0xD800 && unit <= 0xDBFF && bytes.size() >= 2) {
+            const std::uint32_t low = unitAt(bytes, 2, bigEndian);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                out += utf8Of(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                bytes.remove_prefix(2);
+                continue;
+            }
+        }
+        out += utf8Of(unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
+    }
+    return out;
+}
+
+/// UTF-32 as UTF-8: a surrogate, a unit past U+10FFFF and a last short unit are U+FFFD.
+std::string fromUtf32(std::string_view bytes, bool bigEndian)
+{
+    std::string out;
+    while (!bytes.empty()) {
+        if (bytes.size() < 4) {
+            out += utf8Of(0xFFFD);
+            break;
+        }
+        const std::uint32_t unit = unitAt(bytes, 4, bigEndian);
+        bytes.remove_prefix(4);
+        out += utf8Of(unit > 0x10FFFF || (unit >= 0xD800 && unit <= 0xDFFF) ? 0xFFFD : unit);
+    }
+    return out;
+}
+
+/// An 8-bit code page's bytes as UTF-8, through glibc's own tables of it.
+std::string fromCodePage(std::string_view bytes, std::string_view codePage)
+{
+    const iconv_t cd = iconv_open("UTF-8", std::string(codePage).c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::invalid_argument("no such code page: " + std::string(codePage));
+    std::string out(bytes.size() * 4, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size(), outLeft = out.size();
+    char* outPtr = out.data();
+    while (inLeft > 0 && iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+        out.replace(static_cast<std::size_t>(outPtr - out.data()), 3, utf8Of(0xFFFD));
+        outPtr += 3;
+        outLeft -= 3;
+        ++in;
+        --inLeft;
+    }
+    iconv_close(cd);
+    out.resize(static_cast<std::size_t>(outPtr - out.data()));
+    return out;
+}
+
+bool startsWith(std::string_view bytes, std::string_view front) { return bytes.substr(0, front.size()) == front; }
+
 }  // namespace
 
 std::string windows1251(std::string_view utf8)
@@ -112,15 +212,39 @@ std::string backgroundAttribute(std::string_view picture)
     return " background='" + std::string(picture) + "'";
 }
 
-std::string sourceText(std::string_view bytes)
+namespace {
+
+/// The text with classic Mac line ends when it has no LF at all: then every CR ends a line.
+std::string withMacLineEnds(std::string text)
 {
+    if (text.find('\n') == std::string::npos)
+        for (char& c : text)
+            if (c == '\r') c = '\n';
+    return text;
+}
+
+std::string decodedText(std::string_view bytes, std::string_view codePage)
+{
+    using namespace std::string_view_literals;
+    if (startsWith(bytes, "\xFF\xFE\0\0"sv)) return windows1251(fromUtf32(bytes.substr(4), false));
+    if (startsWith(bytes, "\0\0\xFE\xFF"sv)) return windows1251(fromUtf32(bytes.substr(4), true));
+    if (startsWith(bytes, "\xFF\xFE"sv)) return windows1251(fromUtf16(bytes.substr(2), false));
+    if (startsWith(bytes, "\xFE\xFF"sv)) return windows1251(fromUtf16(bytes.substr(2), true));
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     if (bytes.substr(0, 3) == Mark && isUtf8(bytes.substr(3))) return windows1251(bytes.substr(3));
     if (hasNonAscii(bytes) && isUtf8(bytes)) return windows1251(bytes);
-    return std::string(bytes);
+    if (codePage.empty() || codePage == "windows-1251") return std::string(bytes);
+    return windows1251(fromCodePage(bytes, codePage));
 }
 
-std::string pageFile(const Fields& fields, std::string_view sourceBytes)
+}  // namespace
+
+std::string sourceText(std::string_view bytes, std::string_view codePage)
+{
+    return withMacLineEnds(decodedText(bytes, codePage));
+}
+
+std::string pageFile(const Fields& fields, std::string_view sourceBytes, std::string_view codePage)
 {
     const std::string title = windows1251(fields.title);
     const std::string author = windows1251(fields.author);
@@ -132,7 +256,7 @@ std::string pageFile(const Fields& fields, std::string_view sourceBytes)
     const std::string text = windows1251(fields.textColour);
     const std::string indent = windows1251(fields.indent);
     const std::string background = windows1251(backgroundAttribute(fields.picture));
-    const std::string source = sourceText(sourceBytes);
+    const std::string source = sourceText(sourceBytes, codePage);
     const std::string crlf = "\r\n";
 
     std::string page;

@@ -25,10 +25,13 @@ struct Fields {
 std::string windows1251(std::string_view utf8);
 /// The body tag's background attribute for a picture name (UTF-8, as the window keeps it).
 std::string backgroundAttribute(std::string_view picture);
-/// The text a source file's bytes stand for: UTF-8 throughout (marked, or holding non-ASCII)
-/// re-encoded, anything else as is.
-std::string sourceText(std::string_view bytes);
-/// Every byte of the page file a finished run writes for these fields and source bytes.
-std::string pageFile(const Fields& fields, std::string_view sourceBytes);
+/// The text a source file's bytes stand for: UTF-16 and UTF-32 behind their marks, and UTF-8
+/// throughout (marked, or holding non-ASCII), re-encoded; anything else in the 8-bit code
+/// page the run found (codePage, as iconv names it), as is when that is windows-1251 or none;
+/// in a text without a single LF every CR is a line end, and an LF here.
+std::string sourceText(std::string_view bytes, std::string_view codePage = {});
+/// Every byte of the page file a finished run writes for these fields and source bytes, an
+/// 8-bit source read in codePage.
+std::string pageFile(const Fields& fields, std::string_view sourceBytes, std::string_view codePage = {});
 
 }  // namespace quire::model

@@ -13,7 +13,11 @@ class ScriptedRunWindow : public RunWindow {
 public:
     RunRequest request() const override
     {
-        return RunRequest{.sourcePath = source, .pagePath = output, .fields = fields, .backgroundAttr = backgroundAttr};
+        return RunRequest{.sourcePath = source,
+                          .pagePath = output,
+                          .fields = fields,
+                          .backgroundAttr = backgroundAttr,
+                          .sourceEncoding = encoding};
     }
     void setStatusCaption(const std::string& text) override { status = text; }
     void setCaption(std::string_view text) override { captions.emplace_back(text); }
@@ -23,6 +27,7 @@ public:
         locked = true;
         events.push_back("lock");
     }
+    void sourceRead(const SourceReading& read) override { reading = read; }
     void UnlockControls() override
     {
         locked = false;
@@ -40,6 +45,8 @@ public:
     std::vector<std::string> events;
     bool stopEnabled = false;
     bool locked = false;
+    std::string encoding{AutomaticEncoding};  ///< the encoding the request names
+    SourceReading reading;                    ///< what the run last told it read
 };
 
 }  // namespace quire

@@ -1,0 +1,48 @@
+#pragma once
+// How a source file's bytes become the page's windows-1251 text: the encoding the user
+// chose, or else a byte-order mark, a check for UTF-8 and the code-page detector, in that
+// order. Whatever is not sure is taken for windows-1251, whose bytes pass untouched.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace quire {
+
+/// The encoding name that leaves the choice to the source itself.
+inline constexpr std::string_view AutomaticEncoding = "auto";
+
+/// The encodings the window lists by name, in its order; any other iconv name may be given too.
+inline constexpr std::array<std::string_view, 10> ListedEncodings = {
+    "UTF-8",        "UTF-16LE", "UTF-16BE", "UTF-32LE",   "UTF-32BE",
+    "windows-1251", "KOI8-R",   "IBM866",   "ISO-8859-5", "MacCyrillic",
+};
+
+/// How the encoding a source was read in came about.
+enum class EncodingOrigin {
+    Detected,  ///< its byte-order mark, its UTF-8 or the detector said so
+    Assumed,   ///< nothing was sure: windows-1251
+    Chosen,    ///< the user named it
+};
+
+/// What a source was read as.
+struct SourceReading {
+    std::string encoding;  ///< an iconv name, as ListedEncodings spells those it holds
+    EncodingOrigin origin = EncodingOrigin::Assumed;
+    bool operator==(const SourceReading&) const = default;
+};
+
+/// A source's text in windows-1251 and what it was read as.
+struct DecodedSource {
+    std::string text;
+    SourceReading reading;
+};
+
+/// True for AutomaticEncoding and for every name iconv can decode from.
+bool isKnownEncoding(std::string_view name);
+
+/// The source's bytes as windows-1251 text, read in the named encoding or, for
+/// AutomaticEncoding, in the one the bytes show. A character the code page lacks becomes
+/// "&#N;", a byte that is not valid in the named encoding "&#65533;".
+DecodedSource decodeSource(std::string bytes, std::string_view encoding);
+
+}  // namespace quire
