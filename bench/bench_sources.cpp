@@ -152,11 +152,42 @@ BenchSource writeEmptyLines(const std::string& path, std::int64_t lines)
     return {"empty lines", path, file.finish(), lines + 1};
 }
 
+/// The file's text in windows-1251, written beside it: the same book in the other code page.
+BenchSource writeWindows1251Twin(const BenchSource& utf8, const std::string& name, const std::string& path)
+{
+    std::FILE* in = std::fopen(utf8.path.c_str(), "rb");
+    if (in == nullptr) throw std::runtime_error("cannot read " + utf8.path);
+    std::string text(utf8.bytes, '\0');
+    const bool read = std::fread(text.data(), 1, text.size(), in) == text.size();
+    std::fclose(in);
+    if (!read) throw std::runtime_error("cannot read " + utf8.path);
+    SourceFile file(path);
+    file.buffer() = toAnsi(text);
+    return {name, path, file.finish(), utf8.passes};
+}
+
 }  // namespace
 
 std::vector<const BenchSource*> BenchSources::all() const
 {
-    return {&novel, &novelUtf8, &paragraphsTenth, &paragraphs, &singleLine, &emptyLines};
+    return {&novel, &novelUtf8, &paragraphsTenth, &paragraphs, &paragraphsUtf8, &singleLine, &emptyLines};
+}
+
+BenchSource writeUtf8Paragraphs(const std::string& folder, SourceScale scale)
+{
+    return writeProse("paragraphs UTF-8", folder + "/paragraphs-utf8.txt",
+                      {scale == SourceScale::Full ? 1'000'000 : 5'000, 80}, 2, Encoding::Utf8);
+}
+
+EncodedSources writeEncodedSources(const std::string& folder, SourceScale scale)
+{
+    EncodedSources sources;
+    // Some 800 bytes make 500 characters where seven words in ten are Russian.
+    sources.novelUtf8 = writeProse("novel UTF-8", folder + "/novel-16mb-utf8.txt",
+                                   {scale == SourceScale::Full ? 20'000 : 1'000, 800}, 4, Encoding::Utf8);
+    sources.novelWindows1251 = writeWindows1251Twin(sources.novelUtf8, "novel 1251", folder + "/novel-16mb-1251.txt");
+    sources.paragraphsUtf8 = writeUtf8Paragraphs(folder, scale);
+    return sources;
 }
 
 BenchSource writeNovel(const std::string& folder, SourceScale scale)
@@ -173,6 +204,7 @@ BenchSources writeBenchSources(const std::string& folder, SourceScale scale)
     sources.novelUtf8 = writeProse("novel UTF-8", folder + "/novel-utf8.txt", {full ? 20'000 : 1'000, 470}, 1, Encoding::Utf8);
     sources.paragraphsTenth = writeProse("paragraphs/10", folder + "/paragraphs-tenth.txt", {million / 10, 80}, 2);
     sources.paragraphs = writeProse("paragraphs", folder + "/paragraphs.txt", {million, 80}, 2);
+    sources.paragraphsUtf8 = writeUtf8Paragraphs(folder, scale);
     sources.singleLine = writeSingleLine(folder + "/single-line.txt", full ? 100'000'000 : 1'000'000);
     sources.emptyLines = writeEmptyLines(folder + "/empty-lines.txt", million);
     return sources;

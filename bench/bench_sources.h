@@ -23,6 +23,7 @@ struct BenchSources {
     BenchSource novelUtf8;      ///< the same words in UTF-8, which the run decodes
     BenchSource paragraphsTenth;  ///< a tenth of paragraphs, for the linearity budget
     BenchSource paragraphs;     ///< a million short paragraphs
+    BenchSource paragraphsUtf8; ///< the same count in UTF-8, for the window's decoding
     BenchSource singleLine;     ///< one line with no CR LF at all
     BenchSource emptyLines;     ///< nothing but CR LF pairs
 
@@ -32,6 +33,18 @@ struct BenchSources {
 
 /// Writes the novel alone into folder (which must exist): 9.4 MB of windows-1251 prose when full.
 BenchSource writeNovel(const std::string& folder, SourceScale scale);
+
+/// The sources of the budgets on reading: one novel in UTF-8 and the very same text in
+/// windows-1251, and a million short paragraphs in UTF-8.
+struct EncodedSources {
+    BenchSource novelUtf8;         ///< 20,000 paragraphs of some 500 characters, mostly Russian: 16 MB when full
+    BenchSource novelWindows1251;  ///< the same novel, byte for byte its windows-1251 form
+    BenchSource paragraphsUtf8;    ///< a million short paragraphs
+};
+/// Writes them into folder (which must exist).
+EncodedSources writeEncodedSources(const std::string& folder, SourceScale scale);
+/// Writes a million short UTF-8 paragraphs (5,000 for a smoke run) into folder.
+BenchSource writeUtf8Paragraphs(const std::string& folder, SourceScale scale);
 /// Writes the benchmark's sources into folder (which must exist) and describes them.
 BenchSources writeBenchSources(const std::string& folder, SourceScale scale);
 

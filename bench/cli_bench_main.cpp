@@ -1,11 +1,15 @@
 // The benchmark of `quire-press --convert`: one novel from the process's start to its exit
 // against the core build alone, 64 novels at once on every processor against the one-book
-// rate and against Debian's txt2html, and the peak memory of that batch.
+// rate and against Debian's txt2html, and the peak memory of that batch. Then reading:
+// sources in UTF-8 and windows-1251, each against a cp of the same file in the same run,
+// and what the code-page detector adds.
 #include "bench/bench_sources.h"
 #include "bench/core_measure.h"
 #include "bench/report.h"
 #include "bench/samples.h"
+#include "bench/stopwatch.h"
 #include "bench/timed_command.h"
+#include "platform/source_decoding.h"
 
 #include <unistd.h>
 
@@ -87,6 +91,91 @@ struct Figures {
     double txt2htmlSeconds = 0;  ///< txt2html over all the copies, one after another (scaled)
 };
 
+/// A conversion of a source and a cp of it, one right after the other in every run.
+struct PairedFigures {
+    Samples convert;
+    Samples copy;
+    /// The conversion's time as a multiple of the copy's, medians.
+    double ratio() const { return convert.median() / copy.median(); }
+};
+
+struct ReadingFigures {
+    PairedFigures novelUtf8;
+    PairedFigures novelWindows1251;
+    PairedFigures paragraphsUtf8;
+    Samples novelNamed;  ///< the windows-1251 novel with --source-encoding=windows-1251: no detection
+    Samples detection;   ///< reading the windows-1251 novel's bytes in memory, the detector's whole work
+};
+
+/// Reads the bytes as a run does with no encoding named: for a windows-1251 book, the
+/// UTF-8 check that fails and the detector, and nothing else. Timed in memory, since the
+/// fraction of a millisecond it takes drowns in a process's start and its page faults.
+double timeDetection(const std::string& bytes)
+{
+    std::string copy = bytes;
+    const Stopwatch stopwatch;
+    const quire::DecodedSource read = quire::decodeSource(std::move(copy), quire::AutomaticEncoding);
+    const double seconds = stopwatch.seconds();
+    if (read.text.size() != bytes.size()) throw std::runtime_error("the windows-1251 novel was not read as it is");
+    return seconds;
+}
+
+/// Times `quire-press --convert` of the source (with the extra options) and, when copy is
+/// given, a cp of the same file before it.
+void timeConversion(const Options& options, const BenchSource& source, Samples& convert, Samples* copy,
+                    const std::vector<std::string>& extra = {})
+{
+    if (copy != nullptr) {
+        const std::string copied = options.folder + "/copy.txt";
+        copy->add(runTimed({"cp", source.path, copied}).seconds);
+        std::filesystem::remove(copied);
+    }
+    std::vector<std::string> command{options.program, "--convert", "--quiet", "--force"};
+    command.insert(command.end(), extra.begin(), extra.end());
+    command.push_back(source.path);
+    convert.add(runTimed(command).seconds);
+}
+
+ReadingFigures measureReading(const Options& options, const EncodedSources& sources)
+{
+    ReadingFigures f;
+    for (int run = 0; run < options.runs; ++run) {
+        timeConversion(options, sources.novelUtf8, f.novelUtf8.convert, &f.novelUtf8.copy);
+        timeConversion(options, sources.novelWindows1251, f.novelWindows1251.convert, &f.novelWindows1251.copy);
+        timeConversion(options, sources.novelWindows1251, f.novelNamed, nullptr, {"--source-encoding=windows-1251"});
+        timeConversion(options, sources.paragraphsUtf8, f.paragraphsUtf8.convert, &f.paragraphsUtf8.copy);
+    }
+    const std::string novel = contentOf(sources.novelWindows1251.path);
+    for (int run = 0; run < options.runs; ++run) f.detection.add(timeDetection(novel));
+    return f;
+}
+
+void printReading(const EncodedSources& sources, const ReadingFigures& f)
+{
+    std::printf("%-34s %9s %9s %7s\n", "reading, quire-press vs cp", "convert", "cp", "ratio");
+    const auto row = [](const BenchSource& source, const PairedFigures& pair) {
+        char label[64];
+        std::snprintf(label, sizeof label, "%s (%.1f MB)", source.name.c_str(), static_cast<double>(source.bytes) / Megabyte);
+        std::printf("%-34s %8.3fs %8.3fs %7.2f\n", label, pair.convert.median(), pair.copy.median(), pair.ratio());
+    };
+    row(sources.novelUtf8, f.novelUtf8);
+    row(sources.novelWindows1251, f.novelWindows1251);
+    row(sources.paragraphsUtf8, f.paragraphsUtf8);
+    std::printf("%-34s %8.3fs\n", "novel 1251, named: no detection", f.novelNamed.median());
+    std::printf("%-34s %8.5fs\n", "  its detection, in memory", f.detection.median());
+}
+
+std::vector<Budget> readingBudgets(const ReadingFigures& f)
+{
+    return {
+        {"UTF-8 novel vs cp", f.novelUtf8.ratio(), 2.5, "x"},
+        {"1M UTF-8 paragraphs vs cp", f.paragraphsUtf8.ratio(), 3.5, "x"},
+        {"windows-1251 novel vs cp", f.novelWindows1251.ratio(), 1.3, "x"},
+        {"detection on the windows-1251 novel", (f.novelNamed.median() + f.detection.median()) / f.novelNamed.median(),
+         1.05, "x"},
+    };
+}
+
 double txt2htmlOver(const std::vector<std::string>& copies, int books, const std::string& folder)
 {
     double seconds = 0;
@@ -131,6 +220,8 @@ int benchmark(const Options& options)
         f.batchPeakBytes.add(static_cast<double>(batch.peakBytes));
     }
     const double pageBytes = static_cast<double>(std::filesystem::file_size(pageOf(novel.path)));
+    const EncodedSources encoded = writeEncodedSources(options.folder, options.smoke ? SourceScale::Smoke : SourceScale::Full);
+    const ReadingFigures reading = measureReading(options, encoded);
     const bool withTxt2html = !options.smoke && ::access("/usr/bin/txt2html", X_OK) == 0;
     if (withTxt2html) f.txt2htmlSeconds = txt2htmlOver(copies, options.txt2htmlBooks, options.folder);
 
@@ -146,6 +237,7 @@ int benchmark(const Options& options)
     if (withTxt2html)
         std::printf("%-34s %9.3f s (%d of %d books timed)\n", "txt2html, 64 novels in a row", f.txt2htmlSeconds,
                     options.txt2htmlBooks, Books);
+    printReading(encoded, reading);
     std::cout.flush();
 
     if (options.smoke) {
@@ -156,13 +248,15 @@ int benchmark(const Options& options)
         std::cout << "txt2html is missing (scripts/setup installs it): its budget cannot be checked\n";
         return 1;
     }
-    const std::vector<Budget> budgets{
+    std::vector<Budget> budgets{
         {"one novel vs 1.3 x core + 30 ms", f.oneBook.median(), 1.3 * f.core.median() + 0.030, "s"},
         {"64 novels vs 0.6 x processors x one", f.batch.median(), Books * f.oneBook.median() / (0.6 * processors), "s"},
         {"64 novels vs txt2html / 500", f.batch.median(), f.txt2htmlSeconds / 500, "s"},
         {"batch peak vs N x (source + page) + 32", f.batchPeakBytes.median() / Megabyte,
          (processors * (static_cast<double>(novel.bytes) + pageBytes) + 32 * Megabyte) / Megabyte, "MB"},
     };
+    const std::vector<Budget> readingLimits = readingBudgets(reading);
+    budgets.insert(budgets.end(), readingLimits.begin(), readingLimits.end());
     return printBudgets(std::cout, budgets) ? 0 : 1;
 }
 

@@ -1,7 +1,7 @@
 #include "bench/core_measure.h"
 
 #include "bench/stopwatch.h"
-#include "core/conversion_run.h"
+#include "core/window_run.h"
 #include "platform/posix/posix_text_files.h"
 #include "tests/support/memory_text_files.h"
 #include "tests/support/scripted/scripted_toolkit.h"
@@ -21,6 +21,8 @@ public:
     bool idle = false;
 };
 
+}  // namespace
+
 std::string contentOf(const std::string& path)
 {
     PosixTextFiles files;
@@ -30,8 +32,6 @@ std::string contentOf(const std::string& path)
     return bytes;
 }
 
-}  // namespace
-
 CoreFigures timeCoreBuild(const std::string& source, const std::string& page)
 {
     ScriptedToolkit services;
@@ -40,7 +40,7 @@ CoreFigures timeCoreBuild(const std::string& source, const std::string& page)
     const Toolkit toolkit = services.toolkit({.textFiles = &files});
     QuietRunWindow window;
     window.output = page;
-    ConversionRun run(window, toolkit);
+    WindowRun run(window, toolkit);
 
     const Stopwatch stopwatch;
     run.Command1_Click();

@@ -16,6 +16,8 @@ struct CoreFigures {
 /// memory, with a pump that does nothing and a window that only keeps its caption. With a
 /// page path the page is written there through the program's file services (and removed after).
 CoreFigures timeCoreBuild(const std::string& source, const std::string& page = {});
+/// Every byte of the file, read through the program's file services.
+std::string contentOf(const std::string& path);
 /// Seconds the program's file services take to copy source, byte for byte, to copy (absent beforehand).
 double timePlainCopy(const std::string& source, const std::string& copy);
 

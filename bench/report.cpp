@@ -39,8 +39,9 @@ std::vector<Budget> budgetsFor(const BenchSources& sources, const std::vector<So
 {
     std::vector<Budget> budgets;
     for (const BenchSource* source : sources.all()) {
-        // Decoding UTF-8 through iconv is work a copy does not do; that source is here for its memory.
-        if (source == &sources.novelUtf8) continue;
+        // Decoding UTF-8 is work a copy does not do; those sources are here for their memory
+        // and the window's run (the command line's benchmark holds reading against cp).
+        if (source == &sources.novelUtf8 || source == &sources.paragraphsUtf8) continue;
         const SourceFigures& f = figuresOf(*source, figures);
         budgets.push_back({"core build vs plain copy, " + source->name,
                            f.coreSeconds.median() / f.copySeconds.median(), 2.0, "x"});
@@ -49,6 +50,9 @@ std::vector<Budget> budgetsFor(const BenchSources& sources, const std::vector<So
     budgets.push_back({"1M paragraphs in X vs core build + write",
                        million.screenSeconds.median() / million.coreWriteSeconds.median(), 2.0, "x"});
     budgets.push_back({"1M paragraphs, GO to done in X", million.screenSeconds.median(), 0.6, "s"});
+    const SourceFigures& millionUtf8 = figuresOf(sources.paragraphsUtf8, figures);
+    budgets.push_back({"1M UTF-8 paragraphs in X vs core build + write",
+                       millionUtf8.screenSeconds.median() / millionUtf8.coreWriteSeconds.median(), 2.0, "x"});
     budgets.push_back({"1M vs 10 x 100k paragraphs, one warm window",
                        warm.millionSeconds.median() / (10 * warm.tenthSeconds.median()), 1.3, "x"});
     for (const BenchSource* source : sources.all()) {

@@ -26,12 +26,12 @@ BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, Batc
     const auto work = [&](int thread) {
         for (int book = nextBook++; book < books && !interrupted(); book = nextBook++) {
             progress.started(thread, book);
-            const BookOutcome outcome =
+            const RunEnd end =
                 convertBook(options, options.sources[static_cast<std::size_t>(book)], terminal, progress.slot(thread));
             progress.ended(thread);
-            if (outcome == BookOutcome::Written) ++written;
-            if (outcome == BookOutcome::Skipped) ++skipped;
-            if (outcome == BookOutcome::Failed) ++failed;
+            if (end == RunEnd::Written) ++written;
+            if (end == RunEnd::Declined) ++skipped;
+            if (end == RunEnd::Failed) ++failed;
         }
     };
     std::vector<std::jthread> pool;

@@ -54,8 +54,8 @@ ProgressFigures BatchProgress::figures() const
         const int book = s.book.load(std::memory_order_acquire);
         if (book < 0) continue;
         if (f.current.empty()) f.current = sources_[static_cast<std::size_t>(book)];
-        // The text is in the page's code page and may be shorter than the file: count the
-        // file's bytes in the share of the text the run has passed.
+        // The run counts paragraphs, not bytes of the file: count the file's bytes in the
+        // share of the paragraphs the run has passed.
         const std::int64_t length = s.length.load(std::memory_order_relaxed);
         const std::int64_t position = s.position.load(std::memory_order_relaxed);
         if (length > 0 && position > 0)

@@ -20,11 +20,11 @@ struct ProgressFigures {
 
 class BatchProgress {
 public:
-    /// One thread's book: which it is and how far its run has come through its text.
+    /// One thread's book: which it is and how far its run has come through its paragraphs.
     struct alignas(64) Slot {
         std::atomic<int> book{-1};               ///< the book's index, -1 between books
-        std::atomic<std::int64_t> position{0};   ///< bytes of its text the run has passed
-        std::atomic<std::int64_t> length{0};     ///< its text's length, once read
+        std::atomic<std::int64_t> position{0};   ///< paragraphs the run has passed
+        std::atomic<std::int64_t> length{0};     ///< its paragraphs, once counted
     };
 
     /// The sources with their sizes on disk (standard input counts nothing), and slots for the threads.

@@ -3,39 +3,50 @@
 #include "cli/interrupt.h"
 #include "cli/standard_stream_files.h"
 #include "cli/terminal_message_box.h"
-#include "cli/terminal_run_window.h"
 #include "core/conversion_run.h"
 #include "core/page_path.h"
-#include "platform/immediate_program_end.h"
 #include "platform/posix/posix_text_files.h"
-
-#include <functional>
 
 namespace quire::cli {
 namespace {
 
-/// The pump of a run on a terminal: there are no window events, only the interrupt, which
-/// it hands to the run as a press of Stop, once.
-class InterruptPump : public EventPump {
+/// A terminal has no window events to handle between two paragraphs.
+class NoEvents : public EventPump {
 public:
-    explicit InterruptPump(std::function<void()> pressStop) : pressStop_(std::move(pressStop)) {}
-    void pump() override
-    {
-        if (pressed_ || !interrupted()) return;
-        pressed_ = true;
-        pressStop_();
-    }
-    bool pressed() const { return pressed_; }
-
-private:
-    std::function<void()> pressStop_;
-    bool pressed_ = false;
+    void pump() override {}
 };
 
-/// A terminal does not beep at the end of every book of a batch.
-class SilentBeeper : public Beeper {
+/// Watches one book's run: feeds the progress bar after every pass, and turns an interrupt
+/// into a stop of the run, once, with the notice the window's Stop gives.
+class BookListener : public RunListener {
 public:
-    void beep() override {}
+    BookListener(ConversionRun& run, BatchProgress::Slot& progress, Terminal& terminal, const std::string& source)
+        : run_(run), progress_(progress), terminal_(terminal), source_(source)
+    {
+    }
+
+    void started(std::int64_t, std::int64_t lines) override
+    {
+        lines_ = lines;
+        progress_.length.store(lines, std::memory_order_relaxed);
+    }
+    void advanced(std::int64_t linesLeft) override
+    {
+        progress_.position.store(lines_ - linesLeft, std::memory_order_relaxed);
+        if (stopAsked_ || !interrupted()) return;
+        stopAsked_ = true;
+        run_.requestStop();
+        terminal_.writeLine(messageLine(source_, run_text::Interrupted));
+    }
+    void finished(const RunOutcome&) override {}
+
+private:
+    ConversionRun& run_;
+    BatchProgress::Slot& progress_;
+    Terminal& terminal_;
+    const std::string& source_;
+    std::int64_t lines_ = 0;
+    bool stopAsked_ = false;
 };
 
 }  // namespace
@@ -47,8 +58,8 @@ std::string pagePathFor(const ConvertOptions& options, const std::string& source
     return pagePathBeside(source);
 }
 
-BookOutcome convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
-                        BatchProgress::Slot& progress)
+RunEnd convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+                   BatchProgress::Slot& progress)
 {
     StandardInput input;
     if (source == StandardStream) {
@@ -56,28 +67,22 @@ BookOutcome convertBook(const ConvertOptions& options, const std::string& source
         if (!read) {
             // Ctrl-C while a terminal or a pipe still held the text back: nothing was begun.
             terminal.writeLine(messageLine(source, run_text::Interrupted));
-            return BookOutcome::Interrupted;
+            return RunEnd::Stopped;
         }
         input = std::move(*read);
     }
     PosixTextFiles posixFiles;
     StandardStreamFiles files(posixFiles, std::move(input));
     TerminalMessageBox messageBox(terminal, source, options.force);
-    TerminalRunWindow window(options, source, pagePathFor(options, source), progress);
-    SilentBeeper beeper;
-    ImmediateProgramEnd end;
-    ConversionRun* running = nullptr;
-    InterruptPump pump([&running] { running->Command3_Click(); });
-    ConversionRun run(window, RunServices(messageBox, pump, beeper, end, files));
-    running = &run;
-
-    run.Command1_Click();
-
-    if (messageBox.declinedReplace()) return BookOutcome::Skipped;
-    // A press of Stop leaves its own notice; any other notice is a failure.
-    if (messageBox.notices() > (pump.pressed() ? 1 : 0)) return BookOutcome::Failed;
-    if (pump.pressed() && !files.pageOpened()) return BookOutcome::Interrupted;
-    return BookOutcome::Written;
+    NoEvents pump;
+    ConversionRun run(RunServices(messageBox, pump, files));
+    BookListener listener(run, progress, terminal, source);
+    const RunRequest request{.sourcePath = source,
+                             .pagePath = pagePathFor(options, source),
+                             .fields = options.fields,
+                             .backgroundAttr = backgroundAttribute(options.picture),
+                             .sourceEncoding = options.sourceEncoding};
+    return run.convert(request, listener).end;
 }
 
 }  // namespace quire::cli

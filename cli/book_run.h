@@ -5,18 +5,17 @@
 #include "cli/batch_progress.h"
 #include "cli/convert_options.h"
 #include "cli/terminal.h"
+#include "core/run_outcome.h"
 
 #include <string>
 
 namespace quire::cli {
 
-enum class BookOutcome { Written, Skipped, Failed, Interrupted };
-
 /// Where the source's page goes: --page, standard output for standard input, or beside it as Browse names it.
 std::string pagePathFor(const ConvertOptions& options, const std::string& source);
 
-/// Converts the source into its page; what went wrong is on the terminal by then.
-BookOutcome convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
-                        BatchProgress::Slot& progress);
+/// Converts the source into its page and says how that ended; what went wrong is on the terminal by then.
+RunEnd convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+                   BatchProgress::Slot& progress);
 
 }  // namespace quire::cli

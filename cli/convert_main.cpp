@@ -7,6 +7,7 @@
 #include "cli/progress_bar.h"
 #include "cli/terminal.h"
 #include "cli/terminal_texts.h"
+#include "doors/arguments.h"
 
 #include <malloc.h>
 #include <unistd.h>
@@ -70,7 +71,7 @@ int convert(const ConvertOptions& options, Language language)
 
 bool asksForConversion(int argc, char** argv)
 {
-    return asksForConversion(argumentsOf(argc, argv));
+    return quire::asksForConversion(argumentsOf(argc, argv));
 }
 
 int convertMain(int argc, char** argv)

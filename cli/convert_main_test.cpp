@@ -162,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"NoJobs", {"-j", "0", "a.txt"}, "not \"0\""},
                     UsageCase{"JobsNotANumber", {"-jmany", "a.txt"}, "not \"many\""},
                     UsageCase{"OnePageForTwoSources", {"--page", "p.html", "a.txt", "b.txt"}, "--page names the page of one source only"},
-                    UsageCase{"StandardInputTwice", {"-", "-"}, "standard input (-) is read once only"}),
+                    UsageCase{"StandardInputTwice", {"-", "-"}, "standard input (-) is read once only"},
+                    UsageCase{"UnknownEncoding", {"--source-encoding=koi9", "a.txt"}, "unknown encoding \"koi9\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCommand, HelpAndVersionAreTheProgramsForBothDoors)
@@ -184,7 +185,7 @@ TEST(ConvertCommand, HelpAndVersionAreTheProgramsForBothDoors)
     EXPECT_TRUE(inEnglish.output.starts_with("Usage: quire-press [FILE]\n  or:  quire-press --convert")) << inEnglish.output;
     EXPECT_TRUE(byLcAll.output.starts_with("Usage: ")) << byLcAll.output;
     for (const char* option : {"--author", "--title", "--face", "--author-size", "--title-size", "--body-size",
-                               "--heading-colour", "--text-colour", "--background", "--indent", "--page", "--force",
+                               "--heading-colour", "--text-colour", "--background", "--indent", "--page", "--source-encoding", "--force",
                                "--jobs", "--quiet"}) {
         EXPECT_TRUE(mentions(inRussian.output, option)) << option;
         EXPECT_TRUE(mentions(inEnglish.output, option)) << option;

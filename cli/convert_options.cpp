@@ -1,44 +1,16 @@
 #include "cli/convert_options.h"
 
 #include "core/design_fields.h"
+#include "doors/arguments.h"
 #include "platform/counted_text.h"
 
-#include <array>
 #include <charconv>
 #include <string_view>
 
 namespace quire::cli {
 namespace {
 
-constexpr std::string_view ConvertFlag = "--convert";
-constexpr std::string_view EndOfOptions = "--";
 constexpr int MostJobs = 1024;
-
-// The window's size fields hold one character.
-constexpr std::size_t SizeFieldLimit = 1;
-
-/// A page field's option and the field it sets.
-struct ValueOption {
-    std::string_view name;
-    std::string FieldTexts::*field;
-};
-
-constexpr std::array FieldOptions = {
-    ValueOption{"--author", &FieldTexts::author},
-    ValueOption{"--title", &FieldTexts::title},
-    ValueOption{"--face", &FieldTexts::face},
-    ValueOption{"--author-size", &FieldTexts::authorSize},
-    ValueOption{"--title-size", &FieldTexts::titleSize},
-    ValueOption{"--body-size", &FieldTexts::bodySize},
-    ValueOption{"--heading-colour", &FieldTexts::headingColour},
-    ValueOption{"--text-colour", &FieldTexts::textColour},
-    ValueOption{"--indent", &FieldTexts::indent},
-};
-
-bool isSizeOption(std::string_view name)
-{
-    return name == "--author-size" || name == "--title-size" || name == "--body-size";
-}
 
 int jobsFrom(const std::string& text)
 {
@@ -60,18 +32,13 @@ public:
         bool optionsEnded = false;
         for (next_ = 0; next_ < arguments_.size();) {
             const std::string& argument = arguments_[next_++];
-            if (optionsEnded || argument == StandardStream || argument.empty() || argument[0] != '-') {
-                command.options.sources.push_back(argument);
-            } else if (argument == EndOfOptions) {
-                optionsEnded = true;
-            } else if (argument == "--help" || argument == "-h") {
-                command.kind = CommandKind::Help;
-                return command;
-            } else if (argument == "--version") {
-                command.kind = CommandKind::Version;
-                return command;
-            } else {
-                readOption(argument, command.options);
+            switch (classifyArgument(argument, optionsEnded)) {
+            case ArgumentKind::File: command.options.sources.push_back(argument); break;
+            case ArgumentKind::EndOfOptions: optionsEnded = true; break;
+            case ArgumentKind::Convert: break;
+            case ArgumentKind::Help: command.kind = CommandKind::Help; return command;
+            case ArgumentKind::Version: command.kind = CommandKind::Version; return command;
+            case ArgumentKind::Option: readOption(argument, command.options); break;
             }
         }
         check(command.options);
@@ -81,7 +48,6 @@ public:
 private:
     void readOption(const std::string& argument, ConvertOptions& options)
     {
-        if (argument == ConvertFlag) return;
         if (argument == "--force") {
             options.force = true;
             return;
@@ -105,15 +71,18 @@ private:
             options.page = value();
             return;
         }
-        if (name == "--background") {
-            options.picture = value();
+        if (name == "--source-encoding") {
+            options.sourceEncoding = value();
+            if (!isKnownEncoding(options.sourceEncoding)) throw UsageError(UsageError::Kind::UnknownEncoding, options.sourceEncoding);
             return;
         }
-        for (const ValueOption& option : FieldOptions) {
-            if (name != option.name) continue;
+        for (const PageFieldRow& field : PageFieldTable) {
+            if (name != field.option) continue;
             std::string text = value();
-            if (isSizeOption(name) && characterCount(text) > SizeFieldLimit) throw UsageError(UsageError::Kind::BadSize, argument);
-            options.fields.*option.field = std::move(text);
+            // As the window's field would hold it: a size takes one character.
+            if (field.lengthLimit != 0 && characterCount(text) > field.lengthLimit)
+                throw UsageError(UsageError::Kind::BadSize, argument);
+            (field.member ? options.fields.*field.member : options.picture) = std::move(text);
             return;
         }
         throw UsageError(UsageError::Kind::UnknownOption, name);
@@ -151,15 +120,6 @@ ConvertOptions designOptions()
     options.fields = designFieldTexts();
     options.picture = DesignPictureName;
     return options;
-}
-
-bool asksForConversion(const std::vector<std::string>& arguments)
-{
-    for (const std::string& argument : arguments) {
-        if (argument == EndOfOptions) return false;
-        if (argument == ConvertFlag) return true;
-    }
-    return false;
 }
 
 ParsedCommand parseConvertArguments(const std::vector<std::string>& arguments)

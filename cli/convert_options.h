@@ -2,6 +2,7 @@
 // What `quire-press --convert` is asked to do: the page fields, with the window's design
 // values for those not given, where the pages go, and how many books run at once.
 #include "core/page_format.h"
+#include "platform/source_decoding.h"
 
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,7 @@ struct ConvertOptions {
     bool force = false;            ///< replace existing pages
     bool quiet = false;            ///< no progress bar and no summary line
     int jobs = 0;                  ///< books at once; 0 for one per processor
+    std::string sourceEncoding{AutomaticEncoding};  ///< --source-encoding: what every source is read in
     std::vector<std::string> sources;
 };
 
@@ -33,7 +35,8 @@ struct ParsedCommand {
 /// What is wrong with the command line, and the argument it is about.
 class UsageError : public std::runtime_error {
 public:
-    enum class Kind { UnknownOption, MissingValue, BadJobs, BadSize, NoSources, PageForSeveral, StandardInputTwice };
+    enum class Kind { UnknownOption, MissingValue, BadJobs, BadSize, NoSources, PageForSeveral, StandardInputTwice,
+                      UnknownEncoding };
     UsageError(Kind kind, std::string argument);
     Kind kind() const { return kind_; }
     const std::string& argument() const { return argument_; }
@@ -45,9 +48,6 @@ private:
 
 /// The options as the window's design starts its fields: what a page gets when none is given.
 ConvertOptions designOptions();
-
-/// True when the arguments (the program's name left out) ask for the terminal's conversion.
-bool asksForConversion(const std::vector<std::string>& arguments);
 
 /// Reads the arguments (the program's name left out, "--convert" among them); throws UsageError.
 ParsedCommand parseConvertArguments(const std::vector<std::string>& arguments);

@@ -22,11 +22,8 @@ void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
 
 bool sameOptions(const ConvertOptions& a, const ConvertOptions& b)
 {
-    const FieldTexts &x = a.fields, &y = b.fields;
-    return x.title == y.title && x.author == y.author && x.face == y.face && x.authorSize == y.authorSize &&
-           x.titleSize == y.titleSize && x.bodySize == y.bodySize && x.headingColour == y.headingColour &&
-           x.textColour == y.textColour && x.indent == y.indent && a.picture == b.picture && a.page == b.page &&
-           a.force == b.force && a.quiet == b.quiet && a.jobs == b.jobs && a.sources == b.sources;
+    return a.fields == b.fields && a.picture == b.picture && a.page == b.page && a.force == b.force &&
+           a.quiet == b.quiet && a.jobs == b.jobs && a.sources == b.sources && a.sourceEncoding == b.sourceEncoding;
 }
 
 class ReadOptions : public testing::TestWithParam<OptionCase> {};
@@ -86,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                        o.quiet = true;
                        o.sources = {"a.txt"};
                    }},
+        OptionCase{"Encodings", {"--source-encoding", "koi8-r", "--source-encoding=CP866", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.sourceEncoding = "CP866";
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"EncodingAuto", {"--source-encoding=auto", "a.txt"}, [](ConvertOptions& o) { o.sources = {"a.txt"}; }},
         OptionCase{"DashIsStandardInput", {"-", "--page", "-"},
                    [](ConvertOptions& o) {
                        o.page = "-";
@@ -129,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"TooManyJobs", {"-j", "1025", "a"}, Kind::BadJobs, "1025"},
                     UsageCase{"JobsWithTrailingText", {"--jobs=4x", "a"}, Kind::BadJobs, "4x"},
                     UsageCase{"PageForTwo", {"--page", "p", "a", "b"}, Kind::PageForSeveral, "p"},
-                    UsageCase{"StandardInputTwice", {"-", "a", "-"}, Kind::StandardInputTwice, "-"}),
+                    UsageCase{"StandardInputTwice", {"-", "a", "-"}, Kind::StandardInputTwice, "-"},
+                    UsageCase{"UnknownEncoding", {"--source-encoding=koi9", "a"}, Kind::UnknownEncoding, "koi9"},
+                    UsageCase{"EmptyEncoding", {"--source-encoding=", "a"}, Kind::UnknownEncoding, ""},
+                    UsageCase{"EncodingMissing", {"a", "--source-encoding"}, Kind::MissingValue, "--source-encoding"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertOptions, HelpAndVersionNeedNoSource)
@@ -137,15 +143,6 @@ TEST(ConvertOptions, HelpAndVersionNeedNoSource)
     EXPECT_EQ(parseConvertArguments({"--convert", "--help"}).kind, CommandKind::Help);
     EXPECT_EQ(parseConvertArguments({"-h", "--bogus"}).kind, CommandKind::Help);
     EXPECT_EQ(parseConvertArguments({"--convert", "--version"}).kind, CommandKind::Version);
-}
-
-TEST(ConvertOptions, OnlyAConvertBeforeTheEndOfOptionsAsksForTheTerminal)
-{
-    EXPECT_TRUE(asksForConversion(Arguments{"--convert", "a.txt"}));
-    EXPECT_TRUE(asksForConversion(Arguments{"-j", "2", "--convert"}));
-    EXPECT_FALSE(asksForConversion(Arguments{}));
-    EXPECT_FALSE(asksForConversion(Arguments{"book.txt"}));
-    EXPECT_FALSE(asksForConversion(Arguments{"--", "--convert"}));
 }
 
 }  // namespace

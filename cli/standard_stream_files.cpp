@@ -2,7 +2,7 @@
 
 #include "cli/convert_options.h"
 #include "cli/interrupt.h"
-#include "platform/posix/posix_text_files.h"
+#include "platform/posix/descriptors.h"
 #include "platform/runtime_error.h"
 
 #include <unistd.h>
@@ -12,14 +12,9 @@
 namespace quire::cli {
 namespace {
 
-void writeAll(int fd, std::string_view bytes)
+void writeOut(std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) throw RuntimeError(errorNumberFor(errno, {}));
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (const int error = writeAll(STDOUT_FILENO, bytes)) throw RuntimeError(errorNumberFor(error, {}));
 }
 
 }  // namespace
@@ -28,20 +23,10 @@ void writeAll(int fd, std::string_view bytes)
 std::optional<StandardInput> readStandardInput()
 {
     StandardInput input;
-    char buffer[1 << 16];
-    while (true) {
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got > 0) {
-            input.bytes.append(buffer, static_cast<std::size_t>(got));
-        } else if (got == 0) {
-            return input;
-        } else if (errno != EINTR) {
-            input.error = errorNumberFor(errno, {});
-            return input;
-        } else if (interrupted()) {
-            return std::nullopt;
-        }
-    }
+    const int error = readAll(STDIN_FILENO, input.bytes, interrupted);
+    if (error == EINTR) return std::nullopt;
+    if (error != 0) input.error = errorNumberFor(error, {});
+    return input;
 }
 
 StandardStreamFiles::StandardStreamFiles(TextFiles& files, StandardInput input) : files_(files), input_(std::move(input)) {}
@@ -71,7 +56,6 @@ std::string StandardStreamFiles::read(int number, std::int64_t count)
 
 void StandardStreamFiles::openOutput(int number, const std::string& path)
 {
-    pageOpened_ = true;
     if (path != StandardStream) return files_.openOutput(number, path);
     outputNumber_ = number;
 }
@@ -79,8 +63,8 @@ void StandardStreamFiles::openOutput(int number, const std::string& path)
 void StandardStreamFiles::writeLine(int number, std::string_view text)
 {
     if (number != outputNumber_) return files_.writeLine(number, text);
-    writeAll(STDOUT_FILENO, text);
-    writeAll(STDOUT_FILENO, "\r\n");
+    writeOut(text);
+    writeOut("\r\n");
 }
 
 void StandardStreamFiles::close(int number)

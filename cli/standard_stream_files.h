@@ -1,7 +1,7 @@
 #pragma once
 // One book's file services on a terminal: "-" as the source reads standard input and "-" as
 // the page writes standard output; every other path goes to the real file services, with
-// their atomic page write. It notes whether the run went on to write its page.
+// their atomic page write.
 #include "platform/text_files.h"
 
 #include <optional>
@@ -32,15 +32,11 @@ public:
     /// Standard output is never an existing page.
     bool exists(const std::string& path) override;
 
-    /// True once the page was opened: the run was not stopped before its last paragraph.
-    bool pageOpened() const { return pageOpened_; }
-
 private:
     TextFiles& files_;
     int inputNumber_ = 0;   ///< the number standard input is open under; 0 when none
     int outputNumber_ = 0;  ///< the number standard output is open under; 0 when none
     StandardInput input_;
-    bool pageOpened_ = false;
 };
 
 }  // namespace quire::cli

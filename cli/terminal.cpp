@@ -1,9 +1,9 @@
 #include "cli/terminal.h"
 
+#include "platform/posix/descriptors.h"
+
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace quire::cli {
 namespace {
@@ -54,12 +54,7 @@ void Terminal::eraseBar()
 // Standard error has nowhere to report its own failure: what cannot be written is dropped.
 void Terminal::write(std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    writeAll(fd_, bytes);
 }
 
 }  // namespace quire::cli

@@ -20,11 +20,9 @@ int TerminalMessageBox::show(const std::string& prompt, int style, const std::st
 {
     if (style == message_style::WarningYesNo) {
         if (replacePages_) return button_code::Yes;
-        declined_ = true;
         terminal_.writeLine(messageLine(source_, prompt + " " + std::string(No)));
         return button_code::No;
     }
-    ++notices_;
     terminal_.writeLine(messageLine(source_, prompt));
     return button_code::Ok;
 }

@@ -15,17 +15,10 @@ public:
     TerminalMessageBox(Terminal& terminal, std::string source, bool replacePages);
     int show(const std::string& prompt, int style, const std::string& title) override;
 
-    /// Messages shown with an OK button: failures, and the notice of a Stop.
-    int notices() const { return notices_; }
-    /// True when the overwrite question was answered No.
-    bool declinedReplace() const { return declined_; }
-
 private:
     Terminal& terminal_;
     std::string source_;
     bool replacePages_;
-    int notices_ = 0;
-    bool declined_ = false;
 };
 
 /// The message's line: its lines joined by spaces after "quire-press: SOURCE: ", a line that

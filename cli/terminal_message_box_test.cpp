@@ -79,10 +79,6 @@ TEST(TerminalMessageBox, AnswersTheOverwriteQuestionNoAndSaysSoUnlessForced)
     EXPECT_EQ(forced.show(question, message_style::WarningYesNo, run_text::Title), button_code::Yes);
     EXPECT_EQ(forced.show(run_text::Interrupted, message_style::WarningOk, run_text::Title), button_code::Ok);
 
-    EXPECT_TRUE(careful.declinedReplace());
-    EXPECT_EQ(careful.notices(), 0);
-    EXPECT_FALSE(forced.declinedReplace());
-    EXPECT_EQ(forced.notices(), 1);
     EXPECT_EQ(caught.written(), "quire-press: a.txt: Файл a.html уже существует! Заменить его? Нет\n"
                                 "quire-press: b.txt: Конвертация прервана!\n");
 }

@@ -1,26 +1,14 @@
 #pragma once
-// The program's own words on a terminal, in Russian under a Russian locale and in English
-// otherwise: the help and the version of both doors, and the command line's usage errors,
-// summary and progress. The messages of a run are not here: they are the window's, and in
-// Russian always.
+// The command line's own words on a terminal, in the language of the locale: its usage
+// errors, summary and progress. The help and the version are both doors' (doors/); the
+// messages of a run are not here: they are the window's, and in Russian always.
 #include "cli/convert_options.h"
+#include "doors/door_texts.h"
 
-#include <functional>
 #include <string>
 
 namespace quire::cli {
 
-enum class Language { English, Russian };
-
-/// The language of the locale the environment names (LC_ALL, then LC_MESSAGES, then LANG).
-Language languageOf(const std::function<const char*(const char*)>& environment);
-
-/// The program's help, for both of its doors: `quire-press --help` and `quire-press --convert --help`.
-std::string helpText(Language language);
-/// The program's version line, for both doors.
-std::string versionText();
-/// The language of this process's locale variables.
-Language environmentLanguage();
 /// The lines a usage error prints, the hint at --help included.
 std::string usageErrorText(Language language, const UsageError& error);
 

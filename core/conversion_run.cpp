@@ -1,9 +1,8 @@
 #include "core/conversion_run.h"
 
-#include "core/countdown_caption.h"
 #include "core/line_breaks.h"
+#include "platform/large_buffer.h"
 #include "platform/source_decoding.h"
-#include "platform/posix/huge_pages.h"
 
 #include <new>
 
@@ -14,67 +13,72 @@ constexpr int FileNumber = 1;
 
 }  // namespace
 
-ConversionRun::ConversionRun(RunWindow& window, const RunServices& services) : window_(window), toolkit_(services) {}
+ConversionRun::ConversionRun(const RunServices& services) : toolkit_(services) {}
 
-void ConversionRun::Command1_Click()
+RunOutcome ConversionRun::convert(const RunRequest& request, RunListener& listener)
 {
+    RunOutcome outcome;
+    outcome.end = RunEnd::Written;
+    outcome.pagePath = request.pagePath;
     try {
-        convert();
+        build(request, listener, outcome);
     } catch (const RuntimeError& error) {
-        fail(error);
+        fail(request, error, outcome);
     } catch (const std::bad_alloc&) {
-        fail(RuntimeError(error_number::OutOfMemory));
+        fail(request, RuntimeError(error_number::OutOfMemory), outcome);
     }
+    listener.finished(outcome);
+    return outcome;
 }
 
-void ConversionRun::convert()
+void ConversionRun::build(const RunRequest& request, RunListener& listener, RunOutcome& outcome)
 {
-    WindowState& s = window_.state();
-    window_.LockControls();
+    RunState& s = state_;
 
     TextFiles& files = toolkit_.textFiles;
-    files.openInput(FileNumber, window_.sourcePath());
+    files.openInput(FileNumber, request.sourcePath);
     const std::int64_t length = files.length(FileNumber);
-    DecodedSource decoded = decodeSource(files.read(FileNumber, length), window_.sourceEncoding());
+    DecodedSource decoded = decodeSource(files.read(FileNumber, length), request.sourceEncoding);
     files.close(FileNumber);
     s.SourceText = std::move(decoded.text);
     endLinesAtLoneCarriageReturns(s.SourceText);
-    window_.sourceRead(decoded.reading);
+    outcome.reading = decoded.reading;
 
-    const std::string outputPath = window_.outputPath();
-    if (FileExists(outputPath)) {
-        s.PromptText = "Файл " + outputPath + " уже существует!\r\nЗаменить его?";
+    if (FileExists(request.pagePath)) {
+        std::string PromptText = "Файл " + request.pagePath + " уже существует!\r\nЗаменить его?";
         // Through a link the page lands in another file: the question names that one too.
-        const std::string target = files.linkTarget(outputPath);
-        if (!target.empty()) s.PromptText += run_text::LinkedPage + target;
-        s.PromptAnswer = toolkit_.messageBox.show(s.PromptText, message_style::WarningYesNo, run_text::Title);
-        if (s.PromptAnswer != button_code::Yes) {
-            finishRun();
+        const std::string target = files.linkTarget(request.pagePath);
+        if (!target.empty()) PromptText += run_text::LinkedPage + target;
+        const int PromptAnswer = toolkit_.messageBox.show(PromptText, message_style::WarningYesNo, run_text::Title);
+        if (PromptAnswer != button_code::Yes) {
+            becomeIdle();
+            outcome.end = RunEnd::Declined;
             return;
         }
     }
 
     s.Stopped = false;
-    window_.setStatusCaption(run_text::Waiting);
     const LineBreakCount breaks = countLineBreaks(s.SourceText);
     s.LinesLeft += breaks.total;
-    window_.setStopEnabled(true);
+    listener.started(static_cast<std::int64_t>(s.SourceText.size()), s.LinesLeft);
 
-    const PageFields fields = pageFields();
+    const PageFields fields = inPageCodePage(request.fields, request.backgroundAttr);
     s.PageHtml.clear();
-    reserveInHugePages(s.PageHtml, pageLength(s.SourceText.size(), breaks, fields));
-    if (buildPage(fields)) writePage(outputPath);
+    reserveLargeBuffer(s.PageHtml, pageLength(s.SourceText.size(), breaks, fields));
+    if (buildPage(fields, listener))
+        writePage(request.pagePath);
+    else
+        outcome.end = RunEnd::Stopped;
     s.Stopped = true;
-    finishRun();
+    becomeIdle();
 }
 
-bool ConversionRun::buildPage(const PageFields& fields)
+bool ConversionRun::buildPage(const PageFields& fields, RunListener& listener)
 {
-    WindowState& s = window_.state();
+    RunState& s = state_;
     const std::string_view source = s.SourceText;
     s.ScanPos = 1;
     appendPageHeader(s.PageHtml, fields);
-    CountdownCaption caption(s.LinesLeft);
     do {
         if (s.Stopped) return false;
         toolkit_.eventPump.pump();
@@ -88,8 +92,7 @@ bool ConversionRun::buildPage(const PageFields& fields)
             appendPageTail(s.PageHtml, source.substr(std::min(start, source.size())), fields);
         }
         s.LinesLeft -= 1;
-        caption.decrement();
-        window_.setCaption(caption.text());
+        listener.advanced(s.LinesLeft);
     } while (s.BreakPos != 0);
     return true;
 }
@@ -98,55 +101,33 @@ void ConversionRun::writePage(const std::string& path)
 {
     TextFiles& files = toolkit_.textFiles;
     files.openOutput(FileNumber, path);
-    files.writeLine(FileNumber, window_.state().PageHtml);
+    files.writeLine(FileNumber, state_.PageHtml);
     files.close(FileNumber);
 }
 
-void ConversionRun::finishRun()
+void ConversionRun::becomeIdle()
 {
-    WindowState& s = window_.state();
-    window_.setStatusCaption(run_text::Done);
-    window_.setCaption(run_text::IdleCaption);
-    s.LinesLeft = 1;
-    window_.UnlockControls();
-    toolkit_.beeper.beep();
+    state_.LinesLeft = 1;
+    state_.releaseRunTexts();
 }
 
-void ConversionRun::fail(const RuntimeError& error)
+void ConversionRun::fail(const RunRequest& request, const RuntimeError& error, RunOutcome& outcome)
 {
     const std::string message = error.number() == error_number::FileNotFound
-                                    ? "Файл не найден!\r\n" + window_.sourcePath()
+                                    ? "Файл не найден!\r\n" + request.sourcePath
                                     : error.description() + " Error " + std::to_string(error.number());
     toolkit_.messageBox.show(message, message_style::WarningOk, run_text::Title);
     toolkit_.textFiles.close(FileNumber);
-    window_.UnlockControls();
-    WindowState& s = window_.state();
-    s.Stopped = true;
-    s.LinesLeft = 1;
-}
-
-void ConversionRun::Command3_Click()
-{
-    window_.state().Stopped = true;
-    toolkit_.messageBox.show(run_text::Interrupted, message_style::WarningOk, run_text::Title);
-}
-
-void ConversionRun::Form_Unload(bool& Cancel)
-{
-    if (window_.state().Stopped) return;
-    const int answer = toolkit_.messageBox.show(run_text::CloseQuestion, message_style::WarningYesNo, run_text::Title);
-    if (answer == button_code::Yes) toolkit_.programEnd.end();
-    Cancel = true;
+    state_.Stopped = true;
+    becomeIdle();
+    outcome.end = RunEnd::Failed;
+    outcome.errorNumber = error.number();
+    outcome.errorText = error.description();
 }
 
 bool ConversionRun::FileExists(const std::string& path)
 {
     return toolkit_.textFiles.exists(path);
-}
-
-PageFields ConversionRun::pageFields() const
-{
-    return inPageCodePage(window_.fieldTexts(), window_.state().BackgroundAttr);
 }
 
 }  // namespace quire

@@ -1,10 +1,14 @@
 #pragma once
-// The conversion run: GO turns the source file into the page, Stop and the close guard
-// break into it. It drives its window only through RunWindow and the toolkit services, so
-// the main window and the terminal are both front ends of this one run.
+// The conversion run: turns the source file into the page, pass by pass, and returns what
+// came of it. It knows no window: it reports to a listener, asks the overwrite question and
+// reports a failure through the message box, and ends early when asked to stop, so the main
+// window and the terminal are both front ends of this one run.
 #include "core/page_format.h"
+#include "core/run_listener.h"
+#include "core/run_outcome.h"
+#include "core/run_request.h"
 #include "core/run_services.h"
-#include "core/run_window.h"
+#include "core/run_state.h"
 #include "platform/runtime_error.h"
 
 #include <string>
@@ -23,28 +27,30 @@ inline constexpr const char* CloseQuestion = "Конвертация не зав
 
 class ConversionRun {
 public:
-    ConversionRun(RunWindow& window, const RunServices& services);
+    explicit ConversionRun(const RunServices& services);
 
-    /// GO: reads the source, asks before replacing a page, builds and writes the page.
-    void Command1_Click();
-    /// Stop: asks the run to end at the top of its next pass.
-    void Command3_Click();
-    /// Close guard: during a run asks whether to stop and exit; Cancel true keeps the window.
-    void Form_Unload(bool& Cancel);
+    /// Reads the source, asks before replacing a page, builds and writes the page; what came of it.
+    RunOutcome convert(const RunRequest& request, RunListener& listener);
+    /// Asks the run under way to end at the top of its next pass.
+    void requestStop() { state_.Stopped = true; }
+    /// The run's variables, idle between runs.
+    const RunState& state() const { return state_; }
     /// True when the path names an existing file (not a folder), hidden files included.
     bool FileExists(const std::string& path);
 
 private:
-    void convert();
+    /// Carries the run out, noting in the outcome what it read and how it ended.
+    void build(const RunRequest& request, RunListener& listener, RunOutcome& outcome);
     /// Builds PageHtml pass by pass; false when a stop ended it before the last pass.
-    bool buildPage(const PageFields& fields);
+    bool buildPage(const PageFields& fields, RunListener& listener);
     void writePage(const std::string& path);
-    void finishRun();
-    void fail(const RuntimeError& error);
-    PageFields pageFields() const;
+    /// Idle again, as every end of a run leaves it.
+    void becomeIdle();
+    /// Reports the error and notes it in the outcome.
+    void fail(const RunRequest& request, const RuntimeError& error, RunOutcome& outcome);
 
-    RunWindow& window_;
     RunServices toolkit_;  ///< a bundle of references, kept by value: callers hand over a temporary
+    RunState state_;
 };
 
 }  // namespace quire

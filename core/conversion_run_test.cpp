@@ -1,5 +1,5 @@
 // GO, Stop and the close guard as the user meets them: captions, messages, what lands on disk.
-#include "core/conversion_run.h"
+#include "core/window_run.h"
 
 #include "platform/posix/posix_text_files.h"
 #include "tests/support/file_size_limit.h"
@@ -35,8 +35,8 @@ TEST_F(ConversionRunTest, CaptionCountsDownEveryParagraphThenShowsTheName)
 {
     std::vector<std::int64_t> linesLeftAtPump;
     kit.eventPump.onPump = [&](int) {
-        linesLeftAtPump.push_back(window.state().LinesLeft);
-        EXPECT_FALSE(window.state().Stopped);
+        linesLeftAtPump.push_back(run.state().LinesLeft);
+        EXPECT_FALSE(run.state().Stopped);
         EXPECT_TRUE(window.stopEnabled);
         EXPECT_TRUE(window.locked);
         EXPECT_EQ(window.status, "Ожидайте...");
@@ -51,10 +51,10 @@ TEST_F(ConversionRunTest, CaptionCountsDownEveryParagraphThenShowsTheName)
     EXPECT_TRUE(kit.messageBox.calls.empty());
     EXPECT_THAT(window.events, ElementsAre("lock", "unlock"));
     EXPECT_FALSE(window.stopEnabled);
-    EXPECT_TRUE(window.state().Stopped);
-    EXPECT_EQ(window.state().LinesLeft, 1);
-    EXPECT_TRUE(window.state().SourceText.empty());
-    EXPECT_TRUE(window.state().PageHtml.empty());
+    EXPECT_TRUE(run.state().Stopped);
+    EXPECT_EQ(run.state().LinesLeft, 1);
+    EXPECT_TRUE(run.state().SourceText.empty());
+    EXPECT_TRUE(run.state().PageHtml.empty());
 }
 
 TEST_F(ConversionRunTest, SourceWithoutLineBreakIsOnePass)
@@ -133,8 +133,8 @@ TEST_P(StopTest, StopTakesEffectAtTheNextPass)
         EXPECT_EQ(page(), oldPage);
     EXPECT_EQ(window.status, "Готово...");
     EXPECT_EQ(kit.beeper.count, 1);
-    EXPECT_TRUE(window.state().Stopped);
-    EXPECT_EQ(window.state().LinesLeft, 1);
+    EXPECT_TRUE(run.state().Stopped);
+    EXPECT_EQ(run.state().LinesLeft, 1);
     EXPECT_FALSE(window.locked);
 }
 
@@ -200,15 +200,14 @@ TEST_F(ConversionRunTest, OverwriteAnsweredNoLeavesThePageAndEndsTheRun)
     EXPECT_EQ(kit.messageBox.calls[0].prompt, OverwriteQuestion);
     EXPECT_EQ(kit.messageBox.calls[0].style, message_style::WarningYesNo);
     EXPECT_EQ(kit.messageBox.calls[0].title, "Warning!");
-    EXPECT_EQ(window.state().PromptText, OverwriteQuestion);
-    EXPECT_EQ(window.state().PromptAnswer, button_code::No);
+    EXPECT_EQ(kit.messageBox.calls[0].answer, button_code::No);
     EXPECT_EQ(page(), "old page");
     EXPECT_EQ(window.status, "Готово...");
     EXPECT_THAT(window.captions, ElementsAre("Quire™"));
     EXPECT_EQ(kit.beeper.count, 1);
     EXPECT_EQ(kit.eventPump.count, 0);
-    EXPECT_TRUE(window.state().Stopped);
-    EXPECT_EQ(window.state().LinesLeft, 1);
+    EXPECT_TRUE(run.state().Stopped);
+    EXPECT_EQ(run.state().LinesLeft, 1);
     EXPECT_FALSE(window.locked);
 }
 
@@ -220,7 +219,6 @@ TEST_F(ConversionRunTest, OverwriteQuestionThroughALinkNamesTheFileItReplacesAsW
     go("A\r\nB");
 
     EXPECT_THAT(prompts(), ElementsAre(OverwriteQuestion + "\r\nЭто ссылка: будет заменён файл /shelf/book.html"));
-    EXPECT_EQ(window.state().PromptText, prompts()[0]);
     EXPECT_EQ(page(), "old page");
 }
 
@@ -233,8 +231,8 @@ TEST_F(ConversionRunTest, MissingSourceIsReportedWithItsPath)
     EXPECT_EQ(kit.messageBox.calls[0].title, "Warning!");
     EXPECT_FALSE(pageWritten());
     EXPECT_THAT(window.events, ElementsAre("lock", "unlock"));
-    EXPECT_TRUE(window.state().Stopped);
-    EXPECT_EQ(window.state().LinesLeft, 1);
+    EXPECT_TRUE(run.state().Stopped);
+    EXPECT_EQ(run.state().LinesLeft, 1);
     EXPECT_EQ(kit.beeper.count, 0);
     EXPECT_TRUE(window.captions.empty());
 
@@ -256,8 +254,8 @@ TEST_F(ConversionRunTest, WriteIntoMissingFolderIsReportedAndTheWindowIsIdleAgai
     EXPECT_EQ(window.status, "Ожидайте...");
     EXPECT_THAT(window.captions, ElementsAre("0 - 1", "0 - 0"));
     EXPECT_EQ(kit.beeper.count, 0);
-    EXPECT_TRUE(window.state().Stopped);
-    EXPECT_EQ(window.state().LinesLeft, 1);
+    EXPECT_TRUE(run.state().Stopped);
+    EXPECT_EQ(run.state().LinesLeft, 1);
     EXPECT_FALSE(window.locked);
     EXPECT_FALSE(window.stopEnabled);
     bool cancel = false;
@@ -281,7 +279,7 @@ TEST_F(ConversionRunTest, WriteFailingPartWayKeepsTheOldPage)
     EXPECT_THAT(prompts(), ElementsAre(OverwriteQuestion, "Диск заполнен Error 61"));
     EXPECT_EQ(page(), "old page");
     EXPECT_EQ(kit.textFiles.log.back(), "close 1");
-    EXPECT_TRUE(window.state().Stopped);
+    EXPECT_TRUE(run.state().Stopped);
     EXPECT_FALSE(window.locked);
 }
 
@@ -318,7 +316,7 @@ protected:
 
     TempFolder folder;
     PosixTextFiles files;
-    ConversionRun diskRun{window, kit.toolkit({.textFiles = &files})};
+    WindowRun diskRun{window, kit.toolkit({.textFiles = &files})};
 };
 
 TEST_F(ConversionRunOnDiskTest, OutputOverTheSourceReplacesTheSourceFile)

@@ -1,5 +1,6 @@
 #include "core/page_format.h"
 
+#include "core/design_fields.h"
 #include "core/settings.h"
 #include "platform/ansi_code_page.h"
 
@@ -64,18 +65,8 @@ auto withTailPieces(std::string_view lastSegment, const PageFields& f, Use use)
 PageFields inPageCodePage(const FieldTexts& t, std::string_view backgroundAttr)
 {
     PageFields fields;
-    FieldTexts& texts = fields;
-    texts = FieldTexts{
-        .author = toAnsi(t.author),
-        .title = toAnsi(t.title),
-        .face = toAnsi(t.face),
-        .authorSize = toAnsi(t.authorSize),
-        .titleSize = toAnsi(t.titleSize),
-        .bodySize = toAnsi(t.bodySize),
-        .headingColour = toAnsi(t.headingColour),
-        .textColour = toAnsi(t.textColour),
-        .indent = toAnsi(t.indent),
-    };
+    for (const PageFieldRow& row : PageFieldTable)
+        if (row.member) fields.*row.member = toAnsi(t.*row.member);
     fields.backgroundAttr = toAnsi(backgroundAttr);
     return fields;
 }

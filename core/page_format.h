@@ -20,6 +20,8 @@ struct FieldTexts {
     std::string headingColour;  ///< Text6
     std::string textColour;     ///< Text12
     std::string indent;         ///< Text1
+
+    bool operator==(const FieldTexts&) const = default;
 };
 
 /// What a page is built from: the field texts and BackgroundAttr, in the page's code page.

@@ -77,7 +77,7 @@ TEST_P(PageFormatEdgeTest, PageReadsAsExpected)
 
 const FormatCase FormatCases[] = {
     {"EmptyBackgroundNameLeavesNoAttribute", "One.",
-     [](ScriptedRunWindow& w) { w.state().BackgroundAttr = backgroundAttribute(""); },
+     [](ScriptedRunWindow& w) { w.backgroundAttr = backgroundAttribute(""); },
      withLine(designPage({BodyOpen + Indent + "One.</font></p>"}), 6,
               "<body leftmargin='64' topmargin='32' text='#000000'>")},
     {"EmptyIndentLeavesNothingBeforeParagraphs", "One.\r\nTwo.",
@@ -114,7 +114,7 @@ const FormatCase FormatCases[] = {
                      .headingColour = "#FF0000",
                      .textColour = "#00FF00",
                      .indent = "__"};
-         w.state().BackgroundAttr = backgroundAttribute("фон.png");
+         w.backgroundAttr = backgroundAttribute("фон.png");
      },
      {"<html>", "<head>", Meta, "<title>Глава</title>", "</head>",
       "<body leftmargin='64' topmargin='32' text='#00FF00' background='фон.png'>",
@@ -140,7 +140,7 @@ class PageLengthTest : public ScriptedRunTest, public ::testing::WithParamInterf
 
 TEST_P(PageLengthTest, IsTheLengthOfThePageTheRunBuilds)
 {
-    const PageFields fields = inPageCodePage(window.fields, window.state().BackgroundAttr);
+    const PageFields fields = inPageCodePage(window.fields, window.backgroundAttr);
     const std::string source = GetParam();
     go(source);
     EXPECT_EQ(pageLength(source.size(), countLineBreaks(source), fields) + 2, page().size());

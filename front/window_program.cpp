@@ -1,7 +1,7 @@
 #include "front/window_program.h"
 
 #include "cli/terminal.h"
-#include "cli/terminal_texts.h"
+#include "doors/door_texts.h"
 
 #include <unistd.h>
 
@@ -19,9 +19,9 @@ constexpr std::string_view WindowProgramName = "quire-press-window";
 constexpr int NotFoundStatus = 127;
 constexpr int NotRunnableStatus = 126;
 
-std::string cannotStartText(cli::Language language, const std::string& program, int error)
+std::string cannotStartText(Language language, const std::string& program, int error)
 {
-    const char* what = language == cli::Language::Russian ? "окно не запускается" : "cannot start the window";
+    const char* what = language == Language::Russian ? "окно не запускается" : "cannot start the window";
     return std::string("quire-press: ") + what + ": " + program + ": " + std::strerror(error) + "\n";
 }
 
@@ -43,7 +43,7 @@ std::string ownRealFile()
 
 int cannotStart(const std::string& program, int error)
 {
-    cli::Terminal(STDERR_FILENO).writeLine(cannotStartText(cli::environmentLanguage(), program, error));
+    cli::Terminal(STDERR_FILENO).writeLine(cannotStartText(environmentLanguage(), program, error));
     return error == ENOENT ? NotFoundStatus : NotRunnableStatus;
 }
 

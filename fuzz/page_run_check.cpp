@@ -1,8 +1,9 @@
 #include "fuzz/page_run_check.h"
 
-#include "core/conversion_run.h"
+#include "core/design_fields.h"
 #include "core/line_breaks.h"
 #include "core/page_format.h"
+#include "core/window_run.h"
 #include "tests/reliability/page_model.h"
 #include "tests/reliability/scripted_window_fields.h"
 #include "tests/support/scripted/scripted_toolkit.h"
@@ -58,11 +59,10 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     const bool pageExists = flags & 1, answerYes = flags & 2, shortDisk = flags & 4;
     const std::size_t stopAt = input.byte();
     const std::size_t room = std::size_t{input.byte()} * 16;
-    model::Fields fields;
-    for (std::string* field : {&fields.title, &fields.author, &fields.face, &fields.authorSize, &fields.titleSize,
-                               &fields.bodySize, &fields.headingColour, &fields.textColour, &fields.indent,
-                               &fields.picture})
-        *field = input.field();
+    FieldTexts texts;
+    std::string picture;
+    for (const PageFieldRow& row : PageFieldTable) (row.member ? texts.*row.member : picture) = input.field();
+    const model::Fields fields = reliability::modelFields(texts, picture);
     const std::string source = input.rest();
 
     ScriptedToolkit kit;
@@ -75,7 +75,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     window.source = SourcePath;
     window.output = PagePath;
     reliability::putFields(window, fields);
-    ConversionRun run(window, kit.toolkit());
+    WindowRun run(window, kit.toolkit());
     kit.eventPump.onPump = [&](int pump) {
         if (static_cast<std::size_t>(pump) == stopAt) run.Command3_Click();
     };
@@ -122,7 +122,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     const PageFields inCodePage = inPageCodePage(window.fields, backgroundAttribute(fields.picture));
     if (pageLength(text.size(), countLineBreaks(text), inCodePage) + 2 != page.size()) return "the page's length";
 
-    const WindowState& s = window.state();
+    const RunState& s = run.state();
     if (window.locked || window.stopEnabled || !s.Stopped || s.LinesLeft != 1) return "back to idle";
     if (!s.SourceText.empty() || !s.PageHtml.empty()) return "the texts freed";
     return std::nullopt;

@@ -4,9 +4,9 @@
 //
 // Input layout: flags (bit 0: a page exists already, bit 1: the answer to replacing it is
 // Yes, bit 2: the disk is short), the pass at which Stop is pressed (0: never), the disk's
-// room in units of 16 bytes, then ten fields each as a length byte and that many bytes
-// (title, author, face, the three sizes, the two colours, indent, background picture),
-// and the rest of the input is the source file.
+// room in units of 16 bytes, then the page fields each as a length byte and that many bytes,
+// in the order of the page field table (author, title, face, the three sizes, the two
+// colours, background picture, indent), and the rest of the input is the source file.
 #include <optional>
 #include <string_view>
 

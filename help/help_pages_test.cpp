@@ -1,6 +1,6 @@
 // The help's pages as a reader follows them: links that lead somewhere, a contents that
 // lists every page, and the run's messages quoted word for word.
-#include "core/conversion_run.h"
+#include "core/window_run.h"
 #include "platform/runtime_error.h"
 #include "tests/support/help_source.h"
 #include "tests/support/scripted/scripted_toolkit.h"
@@ -92,7 +92,7 @@ struct Run {
     }
     ScriptedToolkit kit;
     ScriptedRunWindow window;
-    ConversionRun run{window, kit.toolkit()};
+    WindowRun run{window, kit.toolkit()};
 };
 
 /// Every message a run can show, one of each kind, as the help would quote it.

@@ -72,7 +72,7 @@ TEST_F(DebianPackage, IsNamedForThisVersionAndThisMachine)
 TEST_F(DebianPackage, DependsOnTheLibrariesTheProgramLinksAndOnNothingOfTheBuild)
 {
     const std::set<std::string> depends = namesIn("Depends");
-    EXPECT_THAT(depends, IsSupersetOf({"libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6", "libc6"}));
+    EXPECT_THAT(depends, IsSupersetOf({"libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6", "libc6", "libenca0"}));
     for (const std::string& name : depends) {
         EXPECT_FALSE(QString::fromStdString(name).contains(QRegularExpression("-dev$|^libasan|^libubsan|^libgtest|^libgmock")))
             << name << " is the build's, not the program's";
@@ -85,14 +85,20 @@ TEST_F(DebianPackage, RecommendsTheFacesQtsRussianTextsAndAHelpViewer)
 {
     EXPECT_THAT(namesIn("Recommends"), IsSupersetOf({"fonts-dejavu-core", "fonts-liberation", "qt6-translations-l10n"}));
     EXPECT_THAT(field("Recommends").toStdString(), ::testing::HasSubstr("xchm | kchmviewer"));
+    // The pages, and the help as HTML pages where no CHM viewer is installed, need a browser.
+    EXPECT_THAT(field("Recommends").toStdString(), ::testing::HasSubstr("| www-browser"));
     EXPECT_THAT(namesIn("Depends"), Not(Contains("qt6-translations-l10n"))) << "the window works without it";
 }
 
 TEST_F(DebianPackage, AptCouldInstallItHere)
 {
-    const auto simulated = runProgram("apt-get", {"--simulate", "--no-install-recommends", "install", package()});
+    // --reinstall: where the package is already installed, in this version or another, apt
+    // still plans to install this file, naming the installed version in brackets.
+    const auto simulated =
+        runProgram("apt-get", {"--simulate", "--reinstall", "--no-install-recommends", "install", package()});
     ASSERT_TRUE(simulated.succeeded()) << simulated.output.toStdString() << simulated.errors.toStdString();
-    EXPECT_THAT(simulated.output.toStdString(), ::testing::HasSubstr("Inst quire-press (" QUIRE_VERSION));
+    EXPECT_THAT(simulated.output.toStdString(),
+                ::testing::ContainsRegex("Inst quire-press (\\[[^]]+\\] )?\\(" QUIRE_VERSION " "));
 }
 
 TEST_F(DebianPackage, HoldsTheInstalledTreeOwnedByRoot)

@@ -3,7 +3,7 @@
 #include "packaging/installed_tree.h"
 #include "ui/help_document.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <QImage>
 #include <QSettings>
@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 
 namespace quire::packaging {
 namespace {
@@ -94,6 +96,21 @@ TEST_F(InstallTree, MenuEntryStartsTheLauncherWithTheFileHandedOverAndShowsTheTh
         EXPECT_EQ(picture.size(), QSize(size, size)) << folder << " holds no " << icon << ".png of its size";
     }
     EXPECT_TRUE(fs::is_regular_file(root() / "usr/share/icons/hicolor/scalable/apps" / (icon + ".svg")));
+}
+
+TEST_F(InstallTree, MenuEntrySpeaksRussianAsWell)
+{
+    // QSettings reads no localized keys: the entry's own lines, key=value.
+    std::map<std::string, std::string> keys;
+    std::istringstream lines(bytesOf(root() / "usr/share/applications/quire-press.desktop"));
+    for (std::string line; std::getline(lines, line);)
+        if (const auto equals = line.find('='); equals != std::string::npos) keys[line.substr(0, equals)] = line.substr(equals + 1);
+    for (const std::string key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        EXPECT_FALSE(keys[key].empty()) << key;
+        EXPECT_FALSE(keys[key + "[ru]"].empty()) << key << "[ru]";
+    }
+    EXPECT_THAT(keys["Keywords[ru]"], ::testing::HasSubstr("книга;"));
+    EXPECT_THAT(keys["Comment[ru]"], ::testing::HasSubstr("HTML"));
 }
 
 }  // namespace

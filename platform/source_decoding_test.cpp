@@ -25,9 +25,9 @@ struct DecodingCase {
 
 void PrintTo(const DecodingCase& c, std::ostream* out) { *out << c.name; }
 
-class SourceDecodingTest : public ::testing::TestWithParam<DecodingCase> {};
+class SourceDecoding : public ::testing::TestWithParam<DecodingCase> {};
 
-TEST_P(SourceDecodingTest, ReadsTheBytesAsTheyShowOrAsNamed)
+TEST_P(SourceDecoding, Reads)
 {
     const DecodedSource decoded = decodeSource(GetParam().bytes, GetParam().encoding);
     EXPECT_EQ(decoded.text, GetParam().text);
@@ -60,7 +60,7 @@ const DecodingCase DecodingCases[] = {
     {"NamedCodePageLackingAByte", "a\x81z", "windows-1252", "a&#65533;z", {"windows-1252", EncodingOrigin::Chosen}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sources, SourceDecodingTest, ::testing::ValuesIn(DecodingCases),
+INSTANTIATE_TEST_SUITE_P(Sources, SourceDecoding, ::testing::ValuesIn(DecodingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SourceEncodingNamesTest, AutoAndIconvsNamesAreKnownOthersAreNot)

@@ -12,9 +12,6 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-#ifdef __AVX2__
-#include <immintrin.h>
-#endif
 
 namespace quire {
 namespace {
@@ -22,8 +19,9 @@ namespace {
 // Every character windows-1251 holds lies below U+2123 (the trade mark sign is its last).
 constexpr char32_t TableEnd = 0x2123;
 constexpr char32_t ReplacementCharacter = 0xFFFD;
-// The longest piece one character can add: "&#1114111;".
-constexpr std::size_t MostPerCharacter = 10;
+// The most one step of the conversion writes: a block of 16 ASCII bytes, or the longest
+// reference, "&#1114111;".
+constexpr std::size_t Slack = 16;
 
 /// windows-1251's byte for each code point below TableEnd, 0 where the code page has none
 /// (U+0000 itself is ASCII and never looked up). Made from glibc's own table of the code
@@ -50,6 +48,8 @@ public:
     }
     /// The code point's byte; 0 when the code page lacks it.
     unsigned char byteOf(char32_t code) const { return code < TableEnd ? bytes_[code] : 0; }
+    /// The same for a code point of a two-byte sequence, below U+0800.
+    unsigned char byteOfTwoByte(unsigned code) const { return bytes_[code & 0x7FF]; }
 
 private:
     std::array<unsigned char, TableEnd> bytes_{};
@@ -75,37 +75,6 @@ char* writeReference(char* out, char32_t code)
     while (count > 0) *out++ = digits[--count];
     *out++ = ';';
     return out;
-}
-
-/// The length of the run of ASCII bytes at p, looked at a block at a time; a tail shorter
-/// than a block is left to the caller's byte loop.
-std::size_t asciiRun(const unsigned char* p, const unsigned char* end)
-{
-    const unsigned char* const start = p;
-#if defined(__AVX2__)
-    while (end - p >= 32) {
-        const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(chunk));
-        if (mask != 0) return static_cast<std::size_t>(p - start) + static_cast<std::size_t>(__builtin_ctz(mask));
-        p += 32;
-    }
-#elif defined(__SSE2__)
-    while (end - p >= 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(chunk));
-        if (mask != 0) return static_cast<std::size_t>(p - start) + static_cast<std::size_t>(__builtin_ctz(mask));
-        p += 16;
-    }
-#else
-    while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        if ((word & 0x8080808080808080u) != 0) break;
-        p += 8;
-    }
-#endif
-    while (p < end && *p < 0x80) ++p;
-    return static_cast<std::size_t>(p - start);
 }
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -144,19 +113,18 @@ Decoded decodeSequence(const unsigned char* p, const unsigned char* end)
 }  // namespace
 
 Utf8ToCp1251::Utf8ToCp1251(std::size_t expected)
-    : room_(std::make_unique_for_overwrite<char[]>(expected + MostPerCharacter)), size_(expected + MostPerCharacter)
+    : room_(std::make_unique_for_overwrite<char[]>(expected + Slack)), size_(expected + Slack)
 {
 }
 
-char* Utf8ToCp1251::room(std::size_t count)
+char* Utf8ToCp1251::grow(char* written)
 {
-    if (size_ - used_ < count) {
-        const std::size_t size = std::max(size_ * 2, used_ + count);
-        auto larger = std::make_unique_for_overwrite<char[]>(size);
-        std::memcpy(larger.get(), room_.get(), used_);
-        room_ = std::move(larger);
-        size_ = size;
-    }
+    used_ = static_cast<std::size_t>(written - room_.get());
+    const std::size_t size = std::max(size_ * 2, used_ + 2 * Slack);
+    auto larger = std::make_unique_for_overwrite<char[]>(size);
+    std::memcpy(larger.get(), room_.get(), used_);
+    room_ = std::move(larger);
+    size_ = size;
     return room_.get() + used_;
 }
 
@@ -165,41 +133,73 @@ bool Utf8ToCp1251::append(std::string_view utf8, InvalidUtf8 invalid)
     const Cp1251Table& cp1251 = table();
     auto p = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto end = p + utf8.size();
-    while (p < end) {
-        const std::size_t ascii = asciiRun(p, end);
-        if (ascii > 0) {
-            char* o = room(ascii);
-            std::memcpy(o, p, ascii);
-            wrote(o + ascii);
-            p += ascii;
-            if (p == end) break;
+    char* o = room_.get() + used_;
+    // Every step below writes at most Slack bytes; room is checked once a step. The limit
+    // is kept here, since a write through o may alias the members as far as the compiler knows.
+    char* limit = room_.get() + size_ - Slack;
+    const auto roomFor = [&] {
+        if (o > limit) {
+            o = grow(o);
+            limit = room_.get() + size_ - Slack;
         }
-        // Russian text is mostly runs of two-byte letters: take them in a loop of their own.
-        while (end - p >= 2 && p[0] >= 0xC2 && p[0] <= 0xDF && isContinuation(p[1])) {
-            char* o = room(MostPerCharacter);
-            const auto code = static_cast<char32_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F));
-            const unsigned char byte = cp1251.byteOf(code);
+    };
+    bool valid = true;
+    while (p < end) {
+        roomFor();
+        // Books are mostly ASCII even in Russian (spaces, digits, punctuation, markup): a
+        // block is copied whole, and the ASCII bytes before the first other one are kept.
+#if defined(__SSE2__)
+        if (end - p >= 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), block);
+            const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
+            const std::size_t ascii = high == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(high));
+            o += ascii;
+            p += ascii;
+            if (high == 0) continue;
+        }
+#else
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080u) == 0) {
+                std::memcpy(o, p, 8);
+                o += 8;
+                p += 8;
+                continue;
+            }
+        }
+#endif
+        while (p < end && *p < 0x80) *o++ = static_cast<char>(*p++);
+        // A word of Russian is a run of two-byte letters: they are taken in a loop of their own.
+        while (end - p >= 2) {
+            const unsigned lead = p[0], next = p[1];
+            if (lead - 0xC2u > 0xDFu - 0xC2u || !isContinuation(static_cast<unsigned char>(next))) break;
+            roomFor();
+            const unsigned char byte = cp1251.byteOfTwoByte((lead & 0x1F) << 6 | (next & 0x3F));
             if (byte != 0) *o++ = static_cast<char>(byte);
-            else o = writeReference(o, code);
-            wrote(o);
+            else o = writeReference(o, (lead & 0x1F) << 6 | (next & 0x3F));
             p += 2;
         }
         if (p == end || *p < 0x80) continue;
+        roomFor();
         const Decoded decoded = decodeSequence(p, end);
-        char* o = room(MostPerCharacter);
         if (decoded.length == 0) {
-            if (invalid == InvalidUtf8::Stop) return false;
-            wrote(writeReference(o, ReplacementCharacter));
+            if (invalid == InvalidUtf8::Stop) {
+                valid = false;
+                break;
+            }
+            o = writeReference(o, ReplacementCharacter);
             ++p;
             continue;
         }
         const unsigned char byte = cp1251.byteOf(decoded.code);
         if (byte != 0) *o++ = static_cast<char>(byte);
         else o = writeReference(o, decoded.code);
-        wrote(o);
         p += decoded.length;
     }
-    return true;
+    used_ = static_cast<std::size_t>(o - room_.get());
+    return valid;
 }
 
 }  // namespace quire

@@ -29,10 +29,9 @@ public:
     std::string_view text() const { return {room_.get(), used_}; }
 
 private:
-    /// Room for at least count more bytes at the returned pointer.
-    char* room(std::size_t count);
-    /// Marks the bytes up to end, inside the last room, as written.
-    void wrote(const char* end) { used_ = static_cast<std::size_t>(end - room_.get()); }
+    /// Moves what is written up to `written` into a room twice as large; returns where
+    /// writing goes on.
+    char* grow(char* written);
 
     std::unique_ptr<char[]> room_;
     std::size_t size_;

@@ -24,10 +24,10 @@ struct CharacterCase {
 
 void PrintTo(const CharacterCase& c, std::ostream* out) { *out << c.name; }
 
-class SpecialCharacterTest : public ::testing::TestWithParam<CharacterCase> {};
+class SpecialCharacter : public ::testing::TestWithParam<CharacterCase> {};
 
 // Each stands between two letters, so that a character dropped or merged shows.
-TEST_P(SpecialCharacterTest, BecomesItsByteOrANumericReference)
+TEST_P(SpecialCharacter, ByteOrReference)
 {
     EXPECT_EQ(converted("а" + GetParam().utf8 + "б"), "\xE0" + GetParam().cp1251 + "\xE1");
 }
@@ -55,7 +55,7 @@ const CharacterCase SpecialCharacters[] = {
     {"Nul", std::string("\0", 1), std::string("\0", 1)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Characters, SpecialCharacterTest, ::testing::ValuesIn(SpecialCharacters),
+INSTANTIATE_TEST_SUITE_P(Characters, SpecialCharacter, ::testing::ValuesIn(SpecialCharacters),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf8ToCp1251Test, AnInvalidSequenceStopsOrBecomesTheReplacementCharacter)

@@ -5,8 +5,8 @@
 # command line is the source of the next GO, its page written beside it, and under a
 # file-size limit smaller than the page the program reports the failure and lives on. Then,
 # under a window manager (openbox) that gives the window the keyboard: Return clicks GO, F1
-# opens the help (as HTML pages where the desktop has no CHM viewer), and Space right after GO
-# stops the run; the desktop's xdg-open and xdg-mime are fakes that record what they get.
+# opens the help (as HTML pages where the desktop has no CHM viewer), Space right after GO
+# stops the run, and the menu key on the source field chooses its encoding; the desktop's xdg-open and xdg-mime are fakes that record what they get.
 # Last, an installed program's first GO reads ~/Documents/input.txt.
 # Usage: xvfb_window_test.sh PROGRAM FIXTURES LINE_END_PAGES
 # (PROGRAM is quire-press; the window program it becomes, quire-press-window, lies beside it.)
@@ -216,6 +216,21 @@ else
   [ ! -e "$folder/output.html" ] || fail "a run stopped by Space wrote a page"
   kill -0 "$app" || fail "the program ended"
   echo "ok - Space right after GO stops the run"
+
+  # The menu key on the source field opens its menu; its last entry leads to the encodings,
+  # "Авто" first, then UTF-8, the UTF-16 and UTF-32 pairs, windows-1251 and KOI8-R. Three
+  # KOI8-R letters are too few for the detector: only the choice reads them right.
+  printf 'One.\r\n\r\n%s' "$(printf 'Два.' | iconv -f UTF-8 -t KOI8-R)" >"$folder/input.txt"
+  rm -f "$folder/output.html"
+  click_at 100 36
+  xdotool key Menu
+  sleep 0.5
+  xdotool key --delay 150 Up Right Down Down Down Down Down Down Down Return
+  sleep 0.3
+  click_at $go_x $go_y
+  wait_for 20 test -s "$folder/output.html" || fail "GO after the encoding's choice wrote no page"
+  cmp "$work/expected.html" "$folder/output.html" || fail "the source was not read in the KOI8-R chosen by the menu key"
+  echo "ok - the menu key on the source field chooses its encoding"
 fi
 
 # --- An installed program's first GO ---------------------------------------------------

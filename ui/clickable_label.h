@@ -8,6 +8,8 @@ class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget* parent);
+    /// Acts as a click on it: a screen reader's press.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

@@ -1,6 +1,9 @@
 #include "ui/form1.h"
 
+#include "core/design_fields.h"
 #include "core/page_format.h"
+#include "platform/qt/utf8_text.h"
+#include "ui/accessible_controls.h"
 #include "ui/default_paths.h"
 #include "ui/palette_colour.h"
 #include "ui/pictures.h"
@@ -52,6 +55,14 @@ QFont designFont(DesignFont font)
     return window_fonts::standard();
 }
 
+// The text the row's control starts with: its page field's design value, or its own.
+QString designText(const ControlRow& row)
+{
+    if (!row.field) return row.text;
+    static const FieldTexts design = designFieldTexts();
+    return fromUtf8(design.*row.field);
+}
+
 // Puts the row's control into its design state: font, colour, text and picture, then its place.
 void loadControl(const ControlRow& row, const Form1& form)
 {
@@ -73,14 +84,14 @@ void loadControl(const ControlRow& row, const Form1& form)
                    },
                    [&](TextBox* const Form1::*member) {
                        TextBox& box = *(form.*member);
-                       box.loadDesignText(row.text);
-                       box.setTypingLimit(row.typingLimit);
+                       box.loadDesignText(designText(row));
+                       if (row.field) box.setTypingLimit(static_cast<int>(pageFieldRow(row.field).lengthLimit));
                        box.setGeometry(pixels);
                    },
                    [&](ComboBox* const Form1::*member) {
                        ComboBox& list = *(form.*member);
                        list.addItems(row.entries);
-                       list.setCurrentIndex(list.findText(row.text));
+                       list.setCurrentIndex(list.findText(designText(row)));
                        // Its edit box is a control of its own to a screen reader.
                        list.lineEdit()->setAccessibleName(row.accessibleName);
                        list.setGeometry(pixels);
@@ -90,6 +101,7 @@ void loadControl(const ControlRow& row, const Form1& form)
                        Label& label = *(form.*member);
                        label.setCaption(row.text);
                        label.setNameWhileEmpty(row.accessibleName);
+                       label.setLink(row.link);
                        label.move(pixels.topLeft());
                    },
                    [&](Image* const Form1::*member) {
@@ -108,12 +120,15 @@ void loadControl(const ControlRow& row, const Form1& form)
 
 Form1::Form1(const Toolkit& toolkit) : QWidget(nullptr), toolkit_(toolkit), run_(*this, toolkit), title_(*this)
 {
+    installAccessibleControls();
     loadDesign();
+    encodingMenu_ = new SourceEncodingMenu(*Text2);
     setTabOrder();
     connectHandlers();
     acceptFileDrops();
     connectKeyboard();
     Form_Load();
+    describeSteppers();
     Command1->setFocus();
 }
 
@@ -164,7 +179,7 @@ void Form1::Form_Load()
     Text2->setTextUtf8(paths.source);
     Text3->setTextUtf8(paths.page);
     Image1->setCursor(Label4->cursor());
-    state_.start(Text11->textUtf8());
+    BackgroundAttr = backgroundAttribute(Text11->textUtf8());
     colourDialog_.CustomColors.fill(0);
 }
 
@@ -178,17 +193,17 @@ void Form1::showCentred()
 
 FieldTexts Form1::fieldTexts() const
 {
-    return FieldTexts{
-        .author = Text4->textUtf8(),
-        .title = Text5->textUtf8(),
-        .face = Combo1->currentText().toStdString(),
-        .authorSize = Text7->textUtf8(),
-        .titleSize = Text8->textUtf8(),
-        .bodySize = Text9->textUtf8(),
-        .headingColour = Text6->textUtf8(),
-        .textColour = Text12->textUtf8(),
-        .indent = Text1->textUtf8(),
-    };
+    FieldTexts texts;
+    for (const ControlRow& row : design()) {
+        if (!row.field) continue;
+        std::visit(EachKind{
+                       [&](TextBox* const Form1::*box) { texts.*row.field = (this->*box)->textUtf8(); },
+                       [&](ComboBox* const Form1::*list) { texts.*row.field = (this->*list)->currentText().toStdString(); },
+                       [](auto) {},
+                   },
+                   row.member);
+    }
+    return texts;
 }
 
 std::string Form1::sourcePath() const
@@ -199,6 +214,17 @@ std::string Form1::sourcePath() const
 std::string Form1::outputPath() const
 {
     return Text3->textUtf8();
+}
+
+RunRequest Form1::request() const
+{
+    return RunRequest{
+        .sourcePath = sourcePath(),
+        .pagePath = outputPath(),
+        .fields = fieldTexts(),
+        .backgroundAttr = BackgroundAttr,
+        .sourceEncoding = encodingMenu_->chosen(),
+    };
 }
 
 void Form1::setStatusCaption(const std::string& caption)
@@ -230,12 +256,13 @@ void Form1::UnlockControls()
         if (row.run == DuringRun::Locked) row.in(*this)->setEnabled(true);
         if (row.run == DuringRun::Stop) row.in(*this)->setEnabled(false);
     }
-    state_.releaseRunTexts();
 }
 
 void Form1::Command1_Click()
 {
     const QPointer<QWidget> focused = focusWidget();
+    statusAsPlainCaption();
+    focusForRun();
     run_.Command1_Click();
     focusAfterRun(focused);
 }

@@ -1,18 +1,18 @@
 #pragma once
 // Form1, the program's one window: its controls, loaded, placed, wired and locked for a run
 // from the design table (form1_design.cpp), and the start-up handler. GO, Stop and the close
-// guard belong to the conversion run; the field tools' handlers live in the form1_*.cpp
-// files beside this one.
+// guard are the window's run (core/window_run.h); the field tools' handlers live in the
+// form1_*.cpp files beside this one.
 #include "core/colour_pick.h"
-#include "core/conversion_run.h"
 #include "core/run_window.h"
-#include "core/window_state.h"
+#include "core/window_run.h"
 #include "platform/toolkit.h"
 #include "platform/window_handle.h"
 #include "ui/combo_box.h"
 #include "ui/form1_design.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/source_encoding_menu.h"
 #include "ui/text_box.h"
 #include "ui/window_title.h"
 
@@ -45,16 +45,25 @@ public:
     void openSourceFile(const std::string& path);
 
     // RunWindow
-    WindowState& state() override { return state_; }
-    FieldTexts fieldTexts() const override;
-    std::string sourcePath() const override;
-    std::string outputPath() const override;
+    RunRequest request() const override;
     void setStatusCaption(const std::string& caption) override;
     void setCaption(std::string_view caption) override;
     void setStopEnabled(bool enabled) override;
     void LockControls() override;
     void UnlockControls() override;
+    void pageWritten(const std::string& path) override;
+    void sourceRead(const SourceReading& reading) override { encodingMenu_->showReading(reading); }
 
+    /// The run's variables.
+    const RunState& runState() const { return run_.state(); }
+    /// BackgroundAttr: the body's background attribute, kept in step with Text11 (UTF-8).
+    const std::string& backgroundAttr() const { return BackgroundAttr; }
+    /// The texts of the page fields.
+    FieldTexts fieldTexts() const;
+    /// Text2: the source file path.
+    std::string sourcePath() const;
+    /// Text3: the page file path.
+    std::string outputPath() const;
     /// The caption as last set (the title bar may lag a few milliseconds behind it during a run).
     const std::string& caption() const { return title_.text(); }
     /// The colour dialog's variables.
@@ -70,11 +79,12 @@ public:
 
 private:
     Toolkit toolkit_;  ///< a bundle of references, kept by value: callers may hand over a temporary
-    WindowState state_;
+    std::string BackgroundAttr;
     ColourDialogState colourDialog_;
-    ConversionRun run_;
+    WindowRun run_;
     WindowTitle title_;
     QPixmap background_;
+    SourceEncodingMenu* encodingMenu_ = nullptr;  ///< owned by Text2
 
 public:
     // The controls, under their design names; the window owns them and the design table
@@ -127,6 +137,9 @@ private:
     void connectKeyboard();
     /// Puts the focus back after a run: where it was when GO was pressed, else on GO.
     void focusAfterRun(QWidget* before);
+    /// Parks the focus on the window itself, so that disabling the editing controls for a run
+    /// does not pass it from one to the next on its way to Stop.
+    void focusForRun();
 
     // GO and Stop: the conversion run.
     void Command1_Click();
@@ -141,6 +154,8 @@ private:
     void Command10_Click();
     void Text11_Change();
     void Combo1_Click();
+    /// Keeps each stepper's accessible description saying what its next click gives.
+    void describeSteppers();
 
     // Colour chooser (form1_colours.cpp).
     void Command4_Click();
@@ -159,6 +174,13 @@ private:
     void Label4_Click();
     void Image1_Click();
     void ShellOpen(QWidget& owner, std::string target);
+
+    // "Готово..." as a link to the written page (form1_links.cpp).
+    void Label3_Click();
+    /// Label3 back to a plain status caption, as a new run starts.
+    void statusAsPlainCaption();
+
+    std::string writtenPage_;  ///< the page Label3 leads to, empty while it is a plain caption
 };
 
 }  // namespace quire

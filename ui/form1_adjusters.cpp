@@ -6,6 +6,8 @@
 #include "core/page_format.h"
 #include "ui/adjuster_texts.h"
 
+#include <string>
+
 namespace quire {
 namespace {
 
@@ -14,16 +16,40 @@ constexpr std::uint32_t Red = 0x000000FF;
 constexpr int LargestFontSize = 7;
 constexpr int LongestIndent = 30;
 
-// Steps a font size up by one in the user's number format, back to 1 past the largest size.
-// A text that is no number gets a beep and stays.
+// A font size one up, in the user's number format.
+std::string oneSizeUp(const std::string& size, const NumberServices& numbers)
+{
+    return numbers.toText(numbers.toDouble(size) + 1);
+}
+
+bool pastLargestSize(const std::string& size, const NumberServices& numbers)
+{
+    return numbers.toDouble(size) > LargestFontSize;
+}
+
+// Steps a font size up by one, back to 1 past the largest size. A text that is no number gets
+// a beep and stays.
 void stepFontSize(TextBox& field, const NumberServices& numbers, Beeper& beeper)
 {
     if (!numbers.isNumeric(field.textUtf8())) {
         beeper.beep();
         return;
     }
-    field.setTextUtf8(numbers.toText(numbers.toDouble(field.textUtf8()) + 1));
-    if (numbers.toDouble(field.textUtf8()) > LargestFontSize) field.setTextUtf8("1");
+    field.setTextUtf8(oneSizeUp(field.textUtf8(), numbers));
+    if (pastLargestSize(field.textUtf8(), numbers)) field.setTextUtf8("1");
+}
+
+bool pastLongestIndent(const QString& indent)
+{
+    return indent.length() > LongestIndent;
+}
+
+QString sizeStepDescription(const std::string& size, const NumberServices& numbers)
+{
+    if (!numbers.isNumeric(size)) return QString::fromUtf8(adjuster_text::SizeStepRefused);
+    const std::string next = oneSizeUp(size, numbers);
+    if (pastLargestSize(next, numbers)) return QString::fromUtf8(adjuster_text::SizeStepBackToOne);
+    return QString::fromUtf8(adjuster_text::SizeStepGives).arg(QString::fromStdString(next));
 }
 
 }  // namespace
@@ -46,7 +72,7 @@ void Form1::Command9_Click()
 void Form1::Command6_Click()
 {
     Text1->setTextUtf8(Text1->textUtf8() + adjuster_text::IndentStep);
-    if (Text1->text().length() > LongestIndent) Text1->setTextUtf8(std::string());
+    if (pastLongestIndent(Text1->text())) Text1->setTextUtf8(std::string());
 }
 
 void Form1::Text1_Change()
@@ -67,12 +93,30 @@ void Form1::Command10_Click()
 
 void Form1::Text11_Change()
 {
-    state_.BackgroundAttr = backgroundAttribute(Text11->textUtf8());
+    BackgroundAttr = backgroundAttribute(Text11->textUtf8());
 }
 
 void Form1::Combo1_Click()
 {
     Command1->setFocus();
+}
+
+void Form1::describeSteppers()
+{
+    const auto describe = [this] {
+        const NumberServices& numbers = toolkit_.numbers;
+        Command7->setAccessibleDescription(sizeStepDescription(Text7->textUtf8(), numbers));
+        Command8->setAccessibleDescription(sizeStepDescription(Text8->textUtf8(), numbers));
+        Command9->setAccessibleDescription(sizeStepDescription(Text9->textUtf8(), numbers));
+        Command6->setAccessibleDescription(QString::fromUtf8(
+            pastLongestIndent(Text1->text() + QString::fromUtf8(adjuster_text::IndentStep))
+                ? adjuster_text::IndentStepEmpties
+                : adjuster_text::IndentStepAdds));
+        Command10->setAccessibleDescription(QString::fromUtf8(
+            Text11->text().isEmpty() ? adjuster_text::PictureStepRestores : adjuster_text::PictureStepRemoves));
+    };
+    for (TextBox* field : {Text7, Text8, Text9, Text1, Text11}) connect(field, &QLineEdit::textChanged, this, describe);
+    describe();
 }
 
 }  // namespace quire

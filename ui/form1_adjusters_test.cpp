@@ -202,11 +202,11 @@ TEST_F(AdjustersTest, TheBackgroundToggleEmptiesAndRestoresThePictureAndItsAttri
 {
     form.Command10->click();
     EXPECT_EQ(form.Text11->textUtf8(), "");
-    EXPECT_EQ(form.state().BackgroundAttr, "");
+    EXPECT_EQ(form.backgroundAttr(), "");
 
     form.Command10->click();
     EXPECT_EQ(form.Text11->textUtf8(), "bgr.jpg");
-    EXPECT_EQ(form.state().BackgroundAttr, backgroundAttribute("bgr.jpg"));
+    EXPECT_EQ(form.backgroundAttr(), backgroundAttribute("bgr.jpg"));
 }
 
 TEST_F(AdjustersTest, EveryKeystrokeRebuildsTheAttributeAndATypedNameIsClearedByTheToggle)
@@ -214,7 +214,7 @@ TEST_F(AdjustersTest, EveryKeystrokeRebuildsTheAttributeAndATypedNameIsClearedBy
     showActive();
     std::vector<std::string> attributes;
     QObject::connect(form.Text11, &TextBox::change, &form,
-                     [&] { attributes.push_back(form.state().BackgroundAttr); });
+                     [&] { attributes.push_back(form.backgroundAttr()); });
     form.Text11->setFocus();
     form.Text11->selectAll();
     QTest::keyClick(form.Text11, Qt::Key_Delete);
@@ -222,11 +222,11 @@ TEST_F(AdjustersTest, EveryKeystrokeRebuildsTheAttributeAndATypedNameIsClearedBy
 
     EXPECT_EQ(attributes, (std::vector<std::string>{"", backgroundAttribute(" "), backgroundAttribute(" a"),
                                                     backgroundAttribute(" a "), backgroundAttribute(" a b")}));
-    EXPECT_EQ(form.state().BackgroundAttr, " background=' a b'");  // untrimmed
+    EXPECT_EQ(form.backgroundAttr(), " background=' a b'");  // untrimmed
 
     form.Command10->click();
     EXPECT_EQ(form.Text11->textUtf8(), "");
-    EXPECT_EQ(form.state().BackgroundAttr, "");
+    EXPECT_EQ(form.backgroundAttr(), "");
 }
 
 TEST_F(AdjustersTest, PickingAFaceFromTheListPutsTheFocusOnGo)

@@ -1,7 +1,8 @@
 #pragma once
 // Form1's design as one table, a row a control: its member, design text, place, font, tab
-// stop, what a run does to it, its handler, and its accessible name and tooltip. Loading the design, placing, the tab order,
-// the wiring and the busy state are loops over the rows. The rows stand in the order of the
+// stop, the page field it holds, what a run does to it, its handler, and its accessible name
+// and tooltip. Loading the design, placing, the tab order, the wiring, the busy state and
+// the page fields' texts are loops over the rows. The rows stand in the order of the
 // controls' names, which is the order in which LockControls and UnlockControls go through
 // them; the tab order is a column of its own.
 #include <QCursor>
@@ -9,8 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/page_format.h"
+
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 
 class QPushButton;
@@ -64,12 +68,14 @@ struct ControlRow {
     DesignFont font = DesignFont::Window;
     std::optional<std::uint32_t> textColour{};  ///< 0x00BBGGRR, where not the toolkit's default
     int tab = NoTabStop;                      ///< the place in the keyboard order, 0 first
-    int typingLimit = 0;                      ///< characters the user may type, 0 for any number
+    /// The page field the control holds, which gives its design text and its typing limit.
+    std::string FieldTexts::*field = nullptr;
     bool drawnOver = false;                   ///< a small button drawn over the corner of its field
     DuringRun run = DuringRun::Free;
     QPixmap (*picture)() = nullptr;
     QCursor (*pointer)() = nullptr;
     void (Form1::*handler)() = nullptr;  ///< runs on the kind's event: a click, or a text box's change
+    bool link = false;                   ///< a label that opens something: a link to a screen reader
     /// What a screen reader calls it where no caption names it; a label is named by its caption
     /// and by this only while the caption is empty.
     QString accessibleName{};

@@ -1,6 +1,7 @@
 // The window's keys beyond the toolkit's own: Return and keypad Enter click a focused command
-// button as Space does, F1 opens the help as the help picture does, and the focus follows a
-// run to Stop and back.
+// button as Space does, F1 opens the help as the help picture does, Ctrl+Q closes the window
+// (through the close guard), Esc presses an enabled Stop, and the focus follows a run to Stop
+// and back.
 #include "ui/form1.h"
 
 #include <QKeyEvent>
@@ -35,6 +36,18 @@ void Form1::connectKeyboard()
     auto* returnClicks = new ReturnClicksButton(this);
     for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(returnClicks);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::Image2_Click);
+    // Ctrl+Q whatever the desktop's key scheme: not every one binds it to Quit.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
+    // Through the button, so that Esc is Stop's click in every respect.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, [this] {
+        if (Command3->isEnabled()) Command3->click();
+    });
+}
+
+void Form1::focusForRun()
+{
+    // The window itself takes no part in the tab order, so no key reaches a control from it.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::focusAfterRun(QWidget* before)

@@ -1,6 +1,7 @@
 // The window's keys: Return and keypad Enter click a focused command button as Space does,
-// F1 opens the help from anywhere in the window, and the focus goes to Stop while a run goes
-// and comes back after it.
+// F1 opens the help from anywhere in the window, Ctrl+Q closes it through the close guard,
+// Esc presses Stop during a run, and the focus goes straight to Stop while a run goes and
+// comes back after it.
 #include "ui/form1.h"
 
 #include "tests/support/form1_fixture.h"
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 namespace quire {
 namespace {
@@ -166,6 +169,75 @@ TEST_F(Form1KeyboardTest, AfterARunTheFocusGoesBackToWhereItWasOrElseToGo)
 
         EXPECT_EQ(QApplication::focusWidget(), c.focusedAfter);
     }
+}
+
+TEST_F(Form1KeyboardTest, AtGoTheFocusGoesToStopThroughNoEditingControl)
+{
+    services.textFiles.files[Source] = "A\r\nB\r\nC";
+    std::vector<QWidget*> path;
+    const auto record = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) { path.push_back(now); });
+    services.eventPump.onPump = [&](int pump) {
+        if (pump == 1) QObject::disconnect(record);
+    };
+
+    QTest::keyClick(form.Command1, Qt::Key_Space);
+
+    // At most one step between GO and Stop, and that one the window itself, which takes no keys.
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.back(), form.Command3);
+    EXPECT_LE(path.size(), 2u);
+    for (QWidget* step : path) EXPECT_TRUE(step == &form || step == form.Command3) << step->metaObject()->className();
+}
+
+TEST_F(Form1KeyboardTest, CtrlQClosesTheWindowThroughTheCloseGuard)
+{
+    struct Case {
+        const char* when;
+        std::deque<int> answers;  ///< to the close guard's question, asked only during a run (a Yes ends the program)
+        bool closed;
+    };
+    const Case cases[] = {
+        {"idle", {}, true},
+        {"during a run, answered No", {button_code::No}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        showActive();
+        services.messageBox.calls.clear();
+        services.messageBox.answers = c.answers;
+        services.textFiles.files.clear();
+        services.textFiles.files[Source] = "A\r\nB\r\nC";
+        services.eventPump.onPump = [&](int pump) {
+            if (pump == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        };
+
+        if (c.answers.empty())
+            QTest::keyClick(form.Command1, Qt::Key_Q, Qt::ControlModifier);
+        else
+            form.Command1->click();
+
+        EXPECT_EQ(form.isVisible(), !c.closed);
+        EXPECT_EQ(services.messageBox.calls.size(), c.answers.size());
+        if (!c.answers.empty()) {
+            EXPECT_EQ(services.messageBox.calls[0].prompt, run_text::CloseQuestion);
+        }
+    }
+}
+
+TEST_F(Form1KeyboardTest, EscDuringARunPressesStopAndIdleDoesNothing)
+{
+    services.textFiles.files[Source] = "A\r\nB\r\nC";
+    QTest::keyClick(form.Text4, Qt::Key_Escape);
+    EXPECT_TRUE(services.messageBox.calls.empty());
+
+    services.eventPump.onPump = [&](int pump) {
+        if (pump == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+    form.Command1->click();
+
+    ASSERT_EQ(services.messageBox.calls.size(), 1u);
+    EXPECT_EQ(services.messageBox.calls[0].prompt, run_text::Interrupted);
+    EXPECT_FALSE(services.textFiles.files.count(Page)) << "stopped before the last paragraph";
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
-// The help picture, the logo and the link label hand their target to the desktop shell.
+// The help picture, the logo and the link label hand their target to the desktop shell, and
+// so does "Готово..." once a run has written its page.
 #include "core/settings.h"
+#include "platform/qt/utf8_text.h"
 #include "ui/form1.h"
 #include "ui/help_document.h"
+#include "ui/pictures.h"
+
+#include <filesystem>
 
 namespace quire {
 
@@ -15,9 +20,35 @@ void Form1::Label4_Click()
     ShellOpen(*this, settings::HomePageAddress);
 }
 
+// The logo is the link label's picture: the same target, the same call.
 void Form1::Image1_Click()
 {
-    ShellOpen(*this, settings::HomePageAddress);
+    Label4_Click();
+}
+
+void Form1::Label3_Click()
+{
+    if (!writtenPage_.empty()) ShellOpen(*this, writtenPage_);
+}
+
+void Form1::pageWritten(const std::string& path)
+{
+    // The caption stays the run's own; the label only comes to lead to the page. A relative
+    // path was written from the program's working folder, which may change before the click.
+    std::error_code unknown;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, unknown);
+    writtenPage_ = unknown ? path : absolute.string();
+    Label3->setLink(true);
+    Label3->setCursor(pictures::linkCursor());
+    Label3->setToolTip(fromUtf8(writtenPage_));
+}
+
+void Form1::statusAsPlainCaption()
+{
+    writtenPage_.clear();
+    Label3->setLink(false);
+    Label3->unsetCursor();
+    Label3->setToolTip(QString());
 }
 
 void Form1::ShellOpen(QWidget& owner, std::string target)

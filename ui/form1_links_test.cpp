@@ -171,7 +171,7 @@ std::vector<std::string> lookOf(Form1& form, const ScriptedToolkit& kit)
                                   "messages " + std::to_string(kit.messageBox.calls.size()),
                                   "beeps " + std::to_string(kit.beeper.count),
                                   "windows " + std::to_string(QApplication::topLevelWidgets().size()),
-                                  "stopped " + std::to_string(form.state().Stopped)};
+                                  "stopped " + std::to_string(form.runState().Stopped)};
     for (QWidget* child : form.findChildren<QWidget*>()) {
         std::string entry = child->metaObject()->className();
         entry += child->isEnabled() ? " enabled" : " disabled";
@@ -270,7 +270,7 @@ TEST_F(LinksTest, ClickDuringARunIsAnsweredAtThatPumpAndThePageIsStillWrittenInF
         EXPECT_EQ(kit.textFiles.files.at(form.outputPath()), undisturbedPage);
         EXPECT_TRUE(kit.messageBox.calls.empty());
         EXPECT_EQ(form.caption(), "Quire™");
-        EXPECT_TRUE(form.state().Stopped);
+        EXPECT_TRUE(form.runState().Stopped);
         EXPECT_TRUE(form.Command1->isEnabled());
     }
 }

@@ -56,9 +56,9 @@ TEST_F(Form1Test, RightAfterStartTheWindowIsIdleWithTheDefaultPaths)
     EXPECT_EQ(form.Text2->textUtf8(), "/opt/quire/input.txt");
     EXPECT_EQ(form.Text3->textUtf8(), "/opt/quire/output.html");
 
-    EXPECT_EQ(form.state().LinesLeft, 1);
-    EXPECT_TRUE(form.state().Stopped);
-    EXPECT_EQ(form.state().BackgroundAttr, " background='bgr.jpg'");
+    EXPECT_EQ(form.runState().LinesLeft, 1);
+    EXPECT_TRUE(form.runState().Stopped);
+    EXPECT_EQ(form.backgroundAttr(), " background='bgr.jpg'");
     EXPECT_EQ(form.colourDialog().CustomColors, (std::array<std::uint8_t, 64>{}));
 }
 
@@ -269,12 +269,10 @@ TEST_F(Form1Test, LockingDisablesExactlyTheEditingControlsAndLeavesStopAsItWas)
     }
 }
 
-TEST_F(Form1Test, UnlockingEnablesTheEditingControlsDisablesStopAndDropsTheRunsTexts)
+TEST_F(Form1Test, UnlockingEnablesTheEditingControlsAndDisablesStop)
 {
     form.LockControls();
     form.setStopEnabled(true);
-    form.state().SourceText = "text";
-    form.state().PageHtml = "<html>";
 
     form.UnlockControls();
     const auto once = enabledStates();
@@ -282,8 +280,6 @@ TEST_F(Form1Test, UnlockingEnablesTheEditingControlsDisablesStopAndDropsTheRunsT
 
     EXPECT_EQ(enabledStates(), once);
     for (const auto& [name, enabled] : once) EXPECT_EQ(enabled, name != "Command3") << name;
-    EXPECT_TRUE(form.state().SourceText.empty());
-    EXPECT_TRUE(form.state().PageHtml.empty());
 }
 
 TEST_F(Form1Test, SizeFieldsRefuseASecondTypedCharacterButKeepAWrite)
@@ -357,7 +353,9 @@ TEST_F(Form1Test, StopDuringARunWritesNothingAndReturnsToIdle)
     EXPECT_EQ(services.messageBox.calls[0].title, "Warning!");
     EXPECT_FALSE(services.textFiles.files.count("/opt/quire/output.html"));
     EXPECT_EQ(form.caption(), "Quire™");
-    EXPECT_TRUE(form.state().Stopped);
+    EXPECT_TRUE(form.runState().Stopped);
+    EXPECT_TRUE(form.runState().SourceText.empty());
+    EXPECT_TRUE(form.runState().PageHtml.empty());
     EXPECT_TRUE(form.Command1->isEnabled());
 }
 
@@ -411,7 +409,7 @@ TEST_F(Form1Test, AMissingSourceIsReportedAndTheWindowIsIdleAgain)
     ASSERT_EQ(services.messageBox.calls.size(), 1u);
     EXPECT_EQ(services.messageBox.calls[0].prompt, "Файл не найден!\r\n/opt/quire/input.txt");
     for (const auto& [name, enabled] : enabledStates()) EXPECT_EQ(enabled, name != "Command3") << name;
-    EXPECT_TRUE(form.state().Stopped);
+    EXPECT_TRUE(form.runState().Stopped);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/label.h"
 
+#include <QAccessible>
+
 namespace quire {
 
 QString captionDisplayText(const QString& caption)
@@ -35,6 +37,15 @@ void Label::setNameWhileEmpty(const QString& name)
 {
     nameWhileEmpty_ = name;
     nameForCaption();
+}
+
+void Label::setLink(bool link)
+{
+    if (link_ == link) return;
+    link_ = link;
+    // A screen reader asks again what the label can do.
+    QAccessibleEvent changed(this, QAccessible::ActionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Label::nameForCaption()

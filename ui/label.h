@@ -24,12 +24,18 @@ public:
     /// What a screen reader calls the label while its caption is empty; otherwise the caption
     /// itself names it.
     void setNameWhileEmpty(const QString& name);
+    /// Makes the label a link to a screen reader, one it can press, or a plain caption again;
+    /// either way it takes no focus.
+    void setLink(bool link);
+    /// True while the label acts as a link.
+    bool isLink() const { return link_; }
 
 private:
     void nameForCaption();
 
     QString caption_;
     QString nameWhileEmpty_;
+    bool link_ = false;
 };
 
 }  // namespace quire

@@ -1,5 +1,6 @@
 // Quire Press's window, which `quire-press` becomes for anything but a conversion.
 #include "platform/posix/file_size_signal.h"
+#include "platform/posix/runtime_folder.h"
 #include "platform/qt/qt_toolkit.h"
 #include "ui/form1.h"
 #include "ui/no_display_exit.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
 
     // Every argument is the program's own: Qt takes its options from the environment alone.
     int qtArgumentCount = argc > 0 ? 1 : 0;
+    quire::provideRuntimeFolder();  // started as root through su or sudo, Qt would warn on every start
     std::optional<QApplication> application;
     {
         const quire::NoDisplayExit watch;

@@ -2,6 +2,7 @@
 // display at all, a command line it cannot take is refused with status 2, and without a
 // display the program says so in one line and ends with status 1 instead of aborting.
 #include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,20 @@ TEST(QuirePressProgram, SaysInOneLineThatThereIsNoDisplayAndEndsWithStatusOne)
             EXPECT_TRUE(run.errors.endsWith('\n'));
         }
     }
+}
+
+TEST(QuirePressProgram, StartsWithoutARuntimeFolderWithoutAWarning)
+{
+    // As root through su or sudo: no XDG_RUNTIME_DIR, and the fallback not made yet.
+    const test_support::TempFolder temporary;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", QString::fromStdString(temporary.path()));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // The window stays open: what it printed by then is all it prints at its start.
+    const auto run = runProgram(QUIRE_PROGRAM, {}, environment, 3000);
+    EXPECT_FALSE(run.ended) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains("XDG_RUNTIME_DIR")) << run.errors.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/window_arguments.h"
 
-#include "cli/terminal_texts.h"
+#include "doors/arguments.h"
+#include "doors/door_texts.h"
+#include "doors/exit_status.h"
 
 #include <utility>
 
@@ -9,8 +11,6 @@ namespace {
 
 constexpr const char* ProgramName = "quire-press";
 constexpr const char* UsageLine = "Usage: quire-press [FILE]";
-// What the shell's exit status says of a command line it could not take.
-constexpr int UsageStatus = 2;
 
 WindowArguments mistake(std::string what)
 {
@@ -25,17 +25,14 @@ WindowArguments readWindowArguments(const std::vector<std::string>& arguments)
     bool optionsEnded = false;
     std::vector<std::string> files;
     for (const std::string& argument : arguments) {
-        if (!optionsEnded && argument == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument == "--help") {
-            read.request = WindowArguments::Request::Help;
-            return read;
-        } else if (!optionsEnded && argument == "--version") {
-            read.request = WindowArguments::Request::Version;
-        } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-            return mistake("unknown option '" + argument + "'");
-        } else {
-            files.push_back(argument);
+        switch (classifyArgument(argument, optionsEnded)) {
+        case ArgumentKind::File: files.push_back(argument); break;
+        case ArgumentKind::EndOfOptions: optionsEnded = true; break;
+        case ArgumentKind::Help: read.request = WindowArguments::Request::Help; return read;
+        case ArgumentKind::Version: read.request = WindowArguments::Request::Version; break;
+        // The conversion is the other door's: here --convert is as unknown as any option.
+        case ArgumentKind::Convert:
+        case ArgumentKind::Option: return mistake("unknown option '" + argument + "'");
         }
     }
     if (read.request == WindowArguments::Request::Version) return read;
@@ -49,17 +46,17 @@ std::optional<int> answerWithoutWindow(const WindowArguments& arguments, std::os
     switch (arguments.request) {
     case WindowArguments::Request::Window: return std::nullopt;
     case WindowArguments::Request::Help: printHelp(out); return 0;
-    case WindowArguments::Request::Version: out << cli::versionText(); return 0;
+    case WindowArguments::Request::Version: out << versionText(); return 0;
     case WindowArguments::Request::Mistake:
         errors << ProgramName << ": " << arguments.mistake << '\n' << UsageLine << '\n';
-        return UsageStatus;
+        return exit_status::UsageError;
     }
     return std::nullopt;
 }
 
 void printHelp(std::ostream& out)
 {
-    out << cli::helpText(cli::environmentLanguage());
+    out << helpText(environmentLanguage());
 }
 
 }  // namespace quire

@@ -29,6 +29,7 @@ TEST(WindowArguments, TakeOneFileAndTheTwoOptionsAndRefuseTheRest)
         {{"--", "--help"}, Request::Window, "--help", ""},                        // a file called --help
         {{""}, Request::Window, "", ""},
         {{"--help"}, Request::Help, std::nullopt, ""},
+        {{"-h"}, Request::Help, std::nullopt, ""},  // as the help lists it
         {{"a.txt", "b.txt", "--help"}, Request::Help, std::nullopt, ""},
         {{"--version"}, Request::Version, std::nullopt, ""},
         {{"a.txt", "b.txt"}, Request::Mistake, std::nullopt, "one file at most, but 2 were given"},

@@ -32,7 +32,10 @@ void WindowTitle::set(std::string_view text)
 void WindowTitle::apply()
 {
     catchUp_.stop();
-    window_.setWindowTitle(QString::fromStdString(text_));
+    const QString title = QString::fromStdString(text_);
+    window_.setWindowTitle(title);
+    // A screen reader hears the countdown: the name change is announced, the title's is not.
+    window_.setAccessibleName(title);
     sinceShown_.start();
 }
 

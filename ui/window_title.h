@@ -1,7 +1,8 @@
 #pragma once
 // The window's title bar, which a run rewrites on every pass. Each write is taken and read
 // back at once, but the desktop is told at most every few tens of milliseconds, and only then
-// is the text converted for it; the latest text always follows.
+// is the text converted for it; the latest text always follows. The window's accessible name
+// follows the title bar.
 #include <QElapsedTimer>
 #include <QTimer>
 

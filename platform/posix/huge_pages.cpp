@@ -1,4 +1,4 @@
-#include "platform/posix/huge_pages.h"
+#include "platform/large_buffer.h"
 
 #include <sys/mman.h>
 
@@ -21,7 +21,7 @@ std::uintptr_t hugePageSize()
 
 }  // namespace
 
-void reserveInHugePages(std::string& text, std::size_t bytes)
+void reserveLargeBuffer(std::string& text, std::size_t bytes)
 {
     text.reserve(bytes);
     const std::uintptr_t size = hugePageSize();

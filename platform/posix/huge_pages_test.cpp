@@ -2,7 +2,7 @@
 // memory (/proc/self/smaps, whose "hg" flag marks advised memory): it must cover exactly the
 // whole huge pages inside the reserved room, never a byte outside it, which other memory
 // may share.
-#include "platform/posix/huge_pages.h"
+#include "platform/large_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(HugePages, AdviceCoversTheWholeHugePagesInsideTheRoomAndKeepsTheText)
     for (const std::size_t bytes : {HugePage / 2, 2 * HugePage - 1, 3 * HugePage + 12345, 40 * HugePage + 1}) {
         SCOPED_TRACE(bytes);
         std::string& text = texts.emplace_back("kept");
-        reserveInHugePages(text, bytes);
+        reserveLargeBuffer(text, bytes);
         EXPECT_EQ(text, "kept");
         ASSERT_GE(text.capacity(), bytes);
         const Range room = roomOf(text);

@@ -1,7 +1,8 @@
 #include "platform/posix/posix_text_files.h"
 
+#include "platform/large_buffer.h"
 #include "platform/path_parts.h"
-#include "platform/posix/huge_pages.h"
+#include "platform/posix/descriptors.h"
 #include "platform/posix/link_following.h"
 #include "platform/runtime_error.h"
 
@@ -27,12 +28,6 @@ namespace {
 // to the disk as soon as it is in the cache, while the next one is copied, so that the sync
 // that ends the page waits for little more than the last piece.
 constexpr std::size_t WritePiece = 8u << 20;
-
-bool isFolder(const std::string& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 [[noreturn]] void raise(int errnoValue, const std::string& path)
 {
@@ -109,21 +104,6 @@ void reserveRoom(int fd, off_t bytes)
 
 }  // namespace
 
-int errorNumberFor(int errnoValue, const std::string& path)
-{
-    switch (errnoValue) {
-    case ENOENT: return path.empty() || isFolder(folderOf(path)) ? error_number::FileNotFound : error_number::PathNotFound;
-    case ENOTDIR: return error_number::PathNotFound;
-    case EISDIR: case ELOOP: case EROFS: case ETXTBSY: case EBUSY: return error_number::PathFileAccessError;
-    case EACCES: case EPERM: return error_number::PermissionDenied;
-    case ENOSPC: case EFBIG: case EDQUOT: return error_number::DiskFull;
-    case ENAMETOOLONG: case EINVAL: case EILSEQ: return error_number::BadFileName;
-    case EMFILE: case ENFILE: return error_number::TooManyFiles;
-    case ENOMEM: return error_number::OutOfMemory;
-    default: return error_number::DeviceIoError;
-    }
-}
-
 PosixTextFiles::~PosixTextFiles()
 {
     for (auto& [number, file] : open_) {
@@ -170,26 +150,11 @@ std::int64_t PosixTextFiles::length(int number)
 
 std::string PosixTextFiles::read(int number, std::int64_t count)
 {
-    const int fd = opened(number).fd;
-    // The reported length comes in one piece; whatever follows it (a file that grew, or one
-    // whose length the system does not know, as in /proc) is taken until the end of the file.
+    // The reported length is the room; a file that grew, or one whose length the system does
+    // not know, as in /proc, is still taken until its end.
     std::string text;
-    reserveInHugePages(text, static_cast<std::size_t>(count));
-    text.resize(static_cast<std::size_t>(count));
-    std::size_t done = 0;
-    char more[65536];
-    for (;;) {
-        const bool room = done < text.size();
-        const ssize_t got = room ? ::read(fd, text.data() + done, text.size() - done) : ::read(fd, more, sizeof more);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            raise(errno, {});
-        }
-        if (got == 0) break;
-        if (!room) text.append(more, static_cast<std::size_t>(got));
-        done += static_cast<std::size_t>(got);
-    }
-    text.resize(done);
+    reserveLargeBuffer(text, static_cast<std::size_t>(count));
+    if (const int error = readAll(opened(number).fd, text)) raise(error, {});
     return text;
 }
 
@@ -284,15 +249,12 @@ void PosixTextFiles::writeLine(int number, std::string_view text)
 void PosixTextFiles::write(Open& file, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(file.fd, bytes.data(), std::min(bytes.size(), WritePiece));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            raise(errno, {});
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        const std::string_view piece = bytes.substr(0, WritePiece);
+        if (const int error = writeAll(file.fd, piece)) raise(error, {});
+        bytes.remove_prefix(piece.size());
         // Only a start: a failure shows in the sync that ends the page.
-        ::sync_file_range(file.fd, file.written, written, SYNC_FILE_RANGE_WRITE);
-        file.written += written;
+        ::sync_file_range(file.fd, file.written, static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
+        file.written += static_cast<off_t>(piece.size());
     }
 }
 

@@ -56,7 +56,4 @@ private:
     std::map<int, Open> open_;
 };
 
-/// The run-time error number for a failed system call's errno, given the path it was about.
-int errorNumberFor(int errnoValue, const std::string& path);
-
 }  // namespace quire

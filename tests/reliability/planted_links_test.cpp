@@ -85,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedLink{"UserThroughAStrangersLinkToTheirOwnFile", Runner::Nobody, 01777, LinkOwner::Stranger, true, false},
         PlantedLink{"UserThroughTheirOwnLink", Runner::Nobody, 01777, LinkOwner::Runner, true, true},
         PlantedLink{"UserThroughTheFolderOwnersLink", Runner::Nobody, 01777, LinkOwner::FolderOwner, true, true},
-        PlantedLink{"RootThroughAStrangersLinkInAStickyFolderOthersCannotWrite", Runner::Root, 01755,
+        PlantedLink{"RootThroughAStrangersLinkIn1755Folder", Runner::Root, 01755,
                     LinkOwner::Stranger, true, true},
-        PlantedLink{"RootThroughAStrangersLinkInAWritableFolderWithoutTheStickyBit", Runner::Root, 0777,
+        PlantedLink{"RootThroughAStrangersLinkIn0777Folder", Runner::Root, 0777,
                     LinkOwner::Stranger, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

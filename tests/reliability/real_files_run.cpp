@@ -17,7 +17,7 @@ void RealFilesRun::setFields(const model::Fields& f)
 
 testing::AssertionResult RealFilesRun::idle()
 {
-    const WindowState& s = window.state();
+    const RunState& s = run.state();
     if (window.locked) return testing::AssertionFailure() << "the fields are still locked";
     if (window.stopEnabled) return testing::AssertionFailure() << "Stop is still enabled";
     if (!s.Stopped) return testing::AssertionFailure() << "Stopped is false";
@@ -40,7 +40,7 @@ std::vector<std::string> goOnce(const std::string& source, const std::string& pa
     window.source = source;
     window.output = page;
     scripted.messageBox.answers = std::move(answers);
-    ConversionRun(window, scripted.toolkit({.textFiles = files ? files : &realFiles})).Command1_Click();
+    WindowRun(window, scripted.toolkit({.textFiles = files ? files : &realFiles})).Command1_Click();
     return scripted.messageBox.prompts();
 }
 

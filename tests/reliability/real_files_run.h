@@ -1,7 +1,7 @@
 #pragma once
 // A conversion run on the real file services in a scratch folder; the window and the
 // other toolkit services are scripted, so a test can answer, stop and close at will.
-#include "core/conversion_run.h"
+#include "core/window_run.h"
 #include "platform/posix/posix_text_files.h"
 #include "tests/reliability/file_bytes.h"
 #include "tests/reliability/page_model.h"
@@ -34,7 +34,7 @@ struct RealFilesRun {
     PosixTextFiles files;
     ScriptedRunWindow window;
     Toolkit toolkit;
-    ConversionRun run;
+    WindowRun run;
 };
 
 /// GO once from the source to the page on the real files (or on the files given), with the

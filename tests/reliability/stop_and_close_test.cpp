@@ -15,7 +15,7 @@ struct RunWithOldPage : RealFilesRun, FolderWithOldPage {
     RunWithOldPage() : FolderWithOldPage(folder.path()) { scripted.messageBox.answers = {button_code::Yes}; }
 
     /// At the scenario's pass, inside the event pump, presses Stop or asks the close guard.
-    void actAt(const StopOrClose& c, ConversionRun& on)
+    void actAt(const StopOrClose& c, WindowRun& on)
     {
         scripted.eventPump.onPump = [this, c, &on](int pumpNumber) {
             if (pumpNumber != c.pass) return;
@@ -69,7 +69,7 @@ TEST_P(StopAndCloseDeathTest, TheRealEndLeavesThePageUntouched)
 {
     RunWithOldPage r;
     ImmediateProgramEnd realEnd;
-    ConversionRun run(r.window, r.scripted.toolkit({.programEnd = &realEnd, .textFiles = &r.files}));
+    WindowRun run(r.window, r.scripted.toolkit({.programEnd = &realEnd, .textFiles = &r.files}));
     r.actAt(GetParam(), run);
 
     r.expectTheRealEndToLeaveThePage([&] { run.Command1_Click(); });

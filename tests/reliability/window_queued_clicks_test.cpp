@@ -94,7 +94,7 @@ TEST_P(QueuedClicks, CountOnlyWhenMadeWhileStopIsEnabled)
     }
 
     clickThroughTheServer(w.form->Command1);
-    for (int waited = 0; waited < 200 && w.form->state().LinesLeft == 1 && w.prompts().empty(); ++waited)
+    for (int waited = 0; waited < 200 && w.form->runState().LinesLeft == 1 && w.prompts().empty(); ++waited)
         QTest::qWait(50);  // the click on GO comes through the server too
     for (int waited = 0; waited < 400 && !w.idle(); ++waited) QTest::qWait(50);
 

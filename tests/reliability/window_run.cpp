@@ -73,7 +73,7 @@ testing::AssertionResult WindowRun::idle() const
         if (row.run == DuringRun::Stop && row.in(*form)->isEnabled())
             return testing::AssertionFailure() << "Stop is still enabled";
     }
-    if (!form->state().Stopped || form->state().LinesLeft != 1) return testing::AssertionFailure() << "the run is not idle";
+    if (!form->runState().Stopped || form->runState().LinesLeft != 1) return testing::AssertionFailure() << "the run is not idle";
     return testing::AssertionSuccess();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A conversion run on scripted services for tests: the window with its design values,
 // the toolkit, a folder /books holding the source, and helpers to read the page back.
-#include "core/conversion_run.h"
+#include "core/window_run.h"
 #include "platform/ansi_code_page.h"
 #include "tests/support/scripted/scripted_toolkit.h"
 #include "tests/support/scripted_run_window.h"
@@ -44,7 +44,7 @@ protected:
 
     ScriptedToolkit kit;
     ScriptedRunWindow window;
-    ConversionRun run{window, kit.toolkit()};
+    WindowRun run{window, kit.toolkit()};
 };
 
 }  // namespace quire::test_support

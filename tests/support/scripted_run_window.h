@@ -11,12 +11,14 @@ namespace quire {
 
 class ScriptedRunWindow : public RunWindow {
 public:
-    ScriptedRunWindow() { state_.start("bgr.jpg"); }
-
-    WindowState& state() override { return state_; }
-    FieldTexts fieldTexts() const override { return fields; }
-    std::string sourcePath() const override { return source; }
-    std::string outputPath() const override { return output; }
+    RunRequest request() const override
+    {
+        return RunRequest{.sourcePath = source,
+                          .pagePath = output,
+                          .fields = fields,
+                          .backgroundAttr = backgroundAttr,
+                          .sourceEncoding = encoding};
+    }
     void setStatusCaption(const std::string& text) override { status = text; }
     void setCaption(std::string_view text) override { captions.emplace_back(text); }
     void setStopEnabled(bool enabled) override { stopEnabled = enabled; }
@@ -25,18 +27,17 @@ public:
         locked = true;
         events.push_back("lock");
     }
-    std::string sourceEncoding() const override { return encoding; }
     void sourceRead(const SourceReading& read) override { reading = read; }
     void UnlockControls() override
     {
         locked = false;
         stopEnabled = false;
-        state_.releaseRunTexts();
         events.push_back("unlock");
     }
 
     /// The design values of the page fields.
     FieldTexts fields = designFieldTexts();
+    std::string backgroundAttr = backgroundAttribute(DesignPictureName);
     std::string source = "/books/input.txt";
     std::string output = "/books/output.html";
     std::string status;
@@ -44,11 +45,8 @@ public:
     std::vector<std::string> events;
     bool stopEnabled = false;
     bool locked = false;
-    std::string encoding{AutomaticEncoding};  ///< what sourceEncoding gives the run
+    std::string encoding{AutomaticEncoding};  ///< the encoding the request names
     SourceReading reading;                    ///< what the run last told it read
-
-private:
-    WindowState state_;
 };
 
 }  // namespace quire

@@ -17,19 +17,22 @@ public:
         std::string prompt;
         int style;
         std::string title;
+        int answer = 0;  ///< the button code it returned
     };
 
     int show(const std::string& prompt, int style, const std::string& title) override
     {
+        const std::size_t call = calls.size();
         calls.push_back({prompt, style, title});
         if (onShow) onShow(calls.back());
+        if (answers.empty() && style == message_style::WarningYesNo)
+            throw std::logic_error("unscripted question: " + prompt);
+        int answer = button_code::Ok;
         if (!answers.empty()) {
-            const int answer = answers.front();
+            answer = answers.front();
             answers.pop_front();
-            return answer;
         }
-        if (style == message_style::WarningYesNo) throw std::logic_error("unscripted question: " + prompt);
-        return button_code::Ok;
+        return calls[call].answer = answer;
     }
 
     /// The prompts of every call so far.

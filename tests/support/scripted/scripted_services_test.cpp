@@ -43,7 +43,7 @@ TEST(ScriptedNumberServicesTest, IgnoresTheCLocaleOfTheProcess)
             commaLocale = true;
             break;
         }
-    if (!commaLocale) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ASSERT_TRUE(commaLocale) << "no locale with a decimal comma is installed (scripts/setup --tests generates ru_RU.UTF-8)";
     expectRegionalSpelling();
     std::setlocale(LC_NUMERIC, saved.c_str());
 }

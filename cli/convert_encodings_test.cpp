@@ -1,0 +1,84 @@
+// The same book in every encoding gives one and the same page through `quire-press
+// --convert` too, and --source-encoding reads every source as it names.
+#include "tests/reliability/file_bytes.h"
+#include "tests/reliability/page_compare.h"
+#include "tests/support/convert_command.h"
+#include "tests/support/encoded_corpus.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace quire::cli {
+namespace {
+
+using reliability::readFile;
+using reliability::sameBytes;
+using reliability::writeFile;
+using test_support::CorpusSample;
+using test_support::TempFolder;
+
+class EncodedBookCommand : public testing::TestWithParam<CorpusSample> {};
+
+TEST_P(EncodedBookCommand, GivesTheUtf8BooksPage)
+{
+    const CorpusSample& sample = GetParam();
+    TempFolder folder;
+    writeFile(folder / "utf8.txt", sample.utf8());
+    writeFile(folder / "book.txt", sample.bytes());
+
+    const test_support::ConvertResult result = test_support::convert(folder.path(), {"--quiet", "utf8.txt", "book.txt"});
+
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_TRUE(sameBytes(readFile(folder / "book.html"), readFile(folder / "utf8.html")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, EncodedBookCommand, testing::ValuesIn(test_support::corpusSamples()),
+                         [](const auto& info) { return test_support::corpusSampleName(info.param); });
+
+struct NamedCase {
+    const char* name;
+    QStringList option;
+    const char* encoding;  ///< the source's encoding, as iconv names it
+    bool sameAsUtf8;       ///< the page equals the UTF-8 book's
+};
+
+void PrintTo(const NamedCase& c, std::ostream* out) { *out << c.name; }
+
+class NamedEncoding : public testing::TestWithParam<NamedCase> {};
+
+TEST_P(NamedEncoding, ReadsAsNamed)
+{
+    const NamedCase& c = GetParam();
+    const std::string utf8 = test_support::corpusText(test_support::CorpusLength::OneLine);
+    TempFolder folder;
+    writeFile(folder / "utf8.txt", utf8);
+    writeFile(folder / "book.txt", test_support::encoded(utf8, c.encoding));
+
+    const test_support::ConvertResult result = test_support::convert(folder.path(), c.option + QStringList{"-q", "book.txt"});
+    test_support::convert(folder.path(), {"-q", "utf8.txt"});
+
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(sameBytes(readFile(folder / "book.html"), readFile(folder / "utf8.html")), c.sameAsUtf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConvertCommand, NamedEncoding,
+    testing::Values(NamedCase{"Koi8r", {"--source-encoding=koi8-r"}, "KOI8-R", true},
+                    NamedCase{"Cp866AsNextArgument", {"--source-encoding", "cp866"}, "IBM866", true},
+                    NamedCase{"Utf16WithoutAMark", {"--source-encoding=UTF-16LE"}, "UTF-16LE", true},
+                    NamedCase{"AutoIsTheDefault", {"--source-encoding=auto"}, "KOI8-R", true},
+                    NamedCase{"Windows1251PassesUtf8Bytes", {"--source-encoding=windows-1251"}, "UTF-8", false},
+                    NamedCase{"AWrongNameGivesAWrongPage", {"--source-encoding=ISO-8859-5"}, "KOI8-R", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Told windows-1251, the program puts the source's bytes into the page exactly as they are.
+TEST(NamedSourceEncodingBytes, Windows1251TakesUtf8BytesAsTheyAre)
+{
+    TempFolder folder;
+    writeFile(folder / "book.txt", "Мороз");
+    test_support::convert(folder.path(), {"--source-encoding=windows-1251", "book.txt"});
+    EXPECT_NE(readFile(folder / "book.html").find("Мороз</font></p>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quire::cli
