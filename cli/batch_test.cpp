@@ -77,7 +77,7 @@ TEST(Batch, EachBooksFailureStandsAloneAndTheOthersGoOn)
 
 class Interrupt : public testing::TestWithParam<int> {};
 
-TEST_P(Interrupt, StopsEveryBookAtItsNextParagraphAndLeavesNoPartialPage)
+TEST_P(Interrupt, StopsEveryBookAtItsNextParagraphLeavingNoPartialPage)
 {
     TempFolder folder;
     // Empty lines make a pass each and almost no page, so a run spends its time in its passes.

@@ -45,8 +45,8 @@ std::vector<OptionSet> optionSets()
     some.bodySize = "2";
     some.textColour = "#333333";
     std::vector<OptionSet> sets{
-        {"DesignValuesWhenNoOptionIsGiven", {}, {}},
-        {"SomeFieldsInSeparateArguments", some,
+        {"DesignValuesByDefault", {}, {}},
+        {"SeparateFieldArguments", some,
          {"--title", q(some.title), "--face", q(some.face), "--body-size", q(some.bodySize), "--text-colour",
           q(some.textColour)}},
         {"NoBackgroundPicture", [] { model::Fields f; f.picture = ""; return f; }(), {"--background="}},
@@ -63,7 +63,7 @@ std::vector<OptionSet> optionSets()
 
 class CommandLinePages : public testing::TestWithParam<OptionSet> {};
 
-TEST_P(CommandLinePages, EqualTheWindowsForTheSameFieldValues)
+TEST_P(CommandLinePages, EqualTheWindowsForSameFields)
 {
     const OptionSet& set = GetParam();
     reliability::WindowRun w;
@@ -82,7 +82,7 @@ TEST_P(CommandLinePages, EqualTheWindowsForTheSameFieldValues)
     EXPECT_TRUE(sameBytes(readFile(folder / "input.html"), windowPage));
 }
 
-INSTANTIATE_TEST_SUITE_P(TerminalAndWindow, CommandLinePages, testing::ValuesIn(optionSets()),
+INSTANTIATE_TEST_SUITE_P(Fronts, CommandLinePages, testing::ValuesIn(optionSets()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

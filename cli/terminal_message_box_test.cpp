@@ -28,7 +28,7 @@ TEST_P(MessageLines, HoldTheWindowsWordsOnOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TerminalMessageBox, MessageLines,
+    Terminal, MessageLines,
     testing::Values(LineCase{"MissingSourceNamedOnce", "книги/a.txt", "Файл не найден!\r\nкниги/a.txt",
                              "quire-press: книги/a.txt: Файл не найден!\n"},
                     LineCase{"OtherFailure", "a.txt", "Диск заполнен Error 61", "quire-press: a.txt: Диск заполнен Error 61\n"},

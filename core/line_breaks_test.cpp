@@ -28,7 +28,7 @@ void PrintTo(const BreaksCase& c, std::ostream* out) { *out << c.name; }
 
 class LineBreaksTest : public ::testing::TestWithParam<BreaksCase> {};
 
-TEST_P(LineBreaksTest, CountsLineEndsEmptyLinesAndTheirBytes)
+TEST_P(LineBreaksTest, CountsLineEndsEmptyLinesBytes)
 {
     const LineBreakCount count = countLineBreaks(GetParam().text);
     EXPECT_EQ(count.total, GetParam().total);
@@ -91,7 +91,7 @@ const FindCase FindCases[] = {
     {"EmptyCrLfLine", "A\r\n\r\nB", 3, 3, 5},
     {"EmptyLfLine", "A\n\nB", 2, 2, 3},
     {"LoneCrIsPassed", "A\rB\nC", 0, 3, 4},
-    {"OnlyTheCrRightBeforeTheLf", "A\r\r\nB", 0, 2, 4},
+    {"OnlyTheCrBeforeTheLf", "A\r\r\nB", 0, 2, 4},
     {"NoLineEnd", "A\rB", 0, None, 0},
     {"FromTheEnd", "A\n", 2, None, 0},
     {"FromPastTheEnd", "A", 5, None, 0},

@@ -68,7 +68,7 @@ void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 
 class PageFormatEdgeTest : public ScriptedRunTest, public ::testing::WithParamInterface<FormatCase> {};
 
-TEST_P(PageFormatEdgeTest, PageReadsAsExpected)
+TEST_P(PageFormatEdgeTest, GivesThePage)
 {
     if (GetParam().fields) GetParam().fields(window);
     go(GetParam().source);
@@ -80,12 +80,12 @@ const FormatCase FormatCases[] = {
      [](ScriptedRunWindow& w) { w.backgroundAttr = backgroundAttribute(""); },
      withLine(designPage({BodyOpen + Indent + "One.</font></p>"}), 6,
               "<body leftmargin='64' topmargin='32' text='#000000'>")},
-    {"EmptyIndentLeavesNothingBeforeParagraphs", "One.\r\nTwo.",
+    {"EmptyIndentPutsNothingBeforeParagraphs", "One.\r\nTwo.",
      [](ScriptedRunWindow& w) { w.fields.indent = ""; },
      designPage({BodyOpen + "One.", "<br>Two.</font></p>"})},
-    {"SourceEndingInCrLfGivesEmptyLastSegment", "One.\r\nTwo.\r\n", nullptr,
+    {"CrLfAtTheEndGivesEmptyLastSegment", "One.\r\nTwo.\r\n", nullptr,
      designPage({BodyOpen + Indent + "One.", "<br>" + Indent + "Two.", "<br>" + Indent + "</font></p>"})},
-    {"SourceWithoutCrLfIsTheLastSegmentAlone", "One. Two.", nullptr,
+    {"SourceWithoutCrLfIsTheLastSegment", "One. Two.", nullptr,
      designPage({BodyOpen + Indent + "One. Two.</font></p>"})},
     {"EmptySourceGivesHeaderIndentAndTail", "", nullptr, designPage({BodyOpen + Indent + "</font></p>"})},
     {"OnlyEmptyLinesGiveNoParagraph", "\r\n\r\n\r\n", nullptr, designPage({BodyOpen + Indent + "</font></p>"})},

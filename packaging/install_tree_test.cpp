@@ -30,7 +30,7 @@ protected:
     static fs::path root() { return QUIRE_INSTALL_ROOT; }
 };
 
-TEST_F(InstallTree, HoldsTheProgramItsHelpTheLauncherTheMenuEntryTheIconsAndTheDocuments)
+TEST_F(InstallTree, HoldsTheProgramHelpLauncherMenuEntryIconsAndDocuments)
 {
     EXPECT_EQ(treeUnder(root()), expectedTree());
 }
@@ -77,7 +77,7 @@ TEST_F(InstallTree, AppStreamRecordNamesTheMenuEntryTheLicenceAndTheHomePage)
     EXPECT_EQ(record.find('@'), std::string::npos) << "a setting left unfilled";
 }
 
-TEST_F(InstallTree, MenuEntryStartsTheLauncherWithTheFileHandedOverAndShowsTheThemeIcon)
+TEST_F(InstallTree, MenuEntryHandsTheFileToTheLauncherAndShowsTheThemeIcon)
 {
     QSettings entry(QString::fromStdString((root() / "usr/share/applications/quire-press.desktop").string()),
                     QSettings::IniFormat);

@@ -25,7 +25,7 @@ void PrintTo(const CodePageCase& c, std::ostream* out) { *out << c.name; }
 
 class ToAnsiTest : public ::testing::TestWithParam<CodePageCase> {};
 
-TEST_P(ToAnsiTest, WritesTheFieldInTheCodePage)
+TEST_P(ToAnsiTest, WritesInTheCodePage)
 {
     EXPECT_EQ(toAnsi(GetParam().input), GetParam().expected);
 }
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToAnsiTest, ::testing::ValuesIn(ToAnsiCases),
 
 class SourceToAnsiTest : public ::testing::TestWithParam<CodePageCase> {};
 
-TEST_P(SourceToAnsiTest, GivesTheSourceInTheCodePage)
+TEST_P(SourceToAnsiTest, GivesTheCodePage)
 {
     EXPECT_EQ(sourceToAnsi(GetParam().input), GetParam().expected);
 }
@@ -57,15 +57,15 @@ const CodePageCase SourceCases[] = {
     {"ByteOrderMarkIsDropped", "\xEF\xBB\xBFМороз", "\xCC\xEE\xF0\xEE\xE7"},
     {"ByteOrderMarkBeforeAscii", "\xEF\xBB\xBFOne.", "One."},
     {"ByteOrderMarkAlone", "\xEF\xBB\xBF", ""},
-    {"ByteOrderMarkBeforeWindows1251PassesMarkAndAll", "\xEF\xBB\xBF\xCC\xEE\xF0\xEE\xE7\r\n\xE8",
+    {"MarkAndWindows1251BothPass", "\xEF\xBB\xBF\xCC\xEE\xF0\xEE\xE7\r\n\xE8",
      "\xEF\xBB\xBF\xCC\xEE\xF0\xEE\xE7\r\n\xE8"},
-    {"ByteOrderMarkBeforeUtf8BrokenAtTheEndPassesWhole", "\xEF\xBB\xBFМороз\xD0", "\xEF\xBB\xBFМороз\xD0"},
+    {"MarkThenUtf8BrokenAtEndPassesWhole", "\xEF\xBB\xBFМороз\xD0", "\xEF\xBB\xBFМороз\xD0"},
     {"Utf8OutsideTheCodePage", "Ёж ő 😀", "\xA8\xE6 &#337; &#128512;"},
     {"ReferenceWithRoomBehindTheInput", "Мороз ő день", "\xCC\xEE\xF0\xEE\xE7 &#337; \xE4\xE5\xED\xFC"},
     {"ReferencesOutgrowingTheSource", "😀ő😀Ж and more", "&#128512;&#337;&#128512;\xC6 and more"},
     {"Windows1251PassesUntouched", "\xCC\xEE\xF0\xEE\xE7 \xE8 \xF1\xEE\xEB\xED\xF6\xE5",
      "\xCC\xEE\xF0\xEE\xE7 \xE8 \xF1\xEE\xEB\xED\xF6\xE5"},
-    {"ValidUtf8AfterInvalidBytesStaysUntouched", "\xCC\xEE Мороз", "\xCC\xEE Мороз"},
+    {"ValidUtf8AfterBadBytesUntouched", "\xCC\xEE Мороз", "\xCC\xEE Мороз"},
     {"TruncatedSequenceAtTheEnd", "Мороз\xD0", "Мороз\xD0"},
     {"OverlongSlash", "a\xC0\xAF", "a\xC0\xAF"},
     {"EncodedSurrogate", "a\xED\xA0\x80", "a\xED\xA0\x80"},

@@ -1,5 +1,8 @@
-# Fails when a ctest name is longer than a terminal's line may hold, so that ctest's output
-# stays readable: cmake -DBUILD_DIR=... -DLONGEST=120 -P test_names_fit.cmake
+# Fails when a line of ctest's report of a full run would be wider than a terminal, so that
+# the output stays readable: cmake -DBUILD_DIR=... -DCOLUMNS=120 -P test_names_fit.cmake
+# ctest pads every result line to the longest name of the run and numbers it against the
+# count, as in "821/821 Test #821: NAME ....   Passed    0.09 sec", so the widest line is
+# the longest name plus three times the count's digits plus 35.
 execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD_DIR} -N
                 OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -7,21 +10,33 @@ if(NOT status EQUAL 0)
 endif()
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
-set(count 0)
-set(too_long "")
+set(names "")
+set(longest 0)
 foreach(line IN LISTS lines)
   if(line MATCHES "^ *Test +#[0-9]+: (.*)$")
-    math(EXPR count "${count} + 1")
+    list(APPEND names "${CMAKE_MATCH_1}")
     string(LENGTH "${CMAKE_MATCH_1}" length)
-    if(length GREATER LONGEST)
-      string(APPEND too_long "\n  ${length}: ${CMAKE_MATCH_1}")
+    if(length GREATER longest)
+      set(longest ${length})
     endif()
   endif()
 endforeach()
+list(LENGTH names count)
 if(count EQUAL 0)
   message(FATAL_ERROR "ctest -N listed no test in ${BUILD_DIR}")
 endif()
-if(too_long)
-  message(FATAL_ERROR "test names longer than ${LONGEST} characters (name the parameter shortly):${too_long}")
+string(LENGTH "${count}" digits)
+math(EXPR width "${longest} + 3 * ${digits} + 35")
+if(width GREATER COLUMNS)
+  math(EXPR allowed "${COLUMNS} - 3 * ${digits} - 35")
+  set(too_long "")
+  foreach(name IN LISTS names)
+    string(LENGTH "${name}" length)
+    if(length GREATER allowed)
+      string(APPEND too_long "\n  ${length}: ${name}")
+    endif()
+  endforeach()
+  message(FATAL_ERROR "a full run of ${count} tests prints lines of ${width} columns, more than ${COLUMNS}; "
+                      "these names are longer than ${allowed} characters (name them shortly):${too_long}")
 endif()
-message(STATUS "${count} test names, none longer than ${LONGEST} characters")
+message(STATUS "${count} tests, the widest line of a full run ${width} of ${COLUMNS} columns")

@@ -9,7 +9,7 @@
 namespace quire {
 namespace {
 
-TEST(DefaultPaths, AreInTheProgramsFolderWhenTheUserMayWriteThereElseInTheDocumentsFolder)
+TEST(DefaultPaths, AreInTheProgramsFolderIfWritableElseInTheDocumentsFolder)
 {
     struct Case {
         bool writable;

@@ -53,7 +53,7 @@ struct Step {
 
 class SizeStepperTest : public AdjustersTest, public ::testing::WithParamInterface<Step> {};
 
-TEST_P(SizeStepperTest, StepsOneUpBackToOnePastSevenAndBeepsAtANonNumber)
+TEST_P(SizeStepperTest, StepsUpWrapsToOnePastSevenBeepsOnNonNumber)
 {
     const Step& step = GetParam();
     form.Text7->setTextUtf8(step.before);
@@ -67,7 +67,7 @@ TEST_P(SizeStepperTest, StepsOneUpBackToOnePastSevenAndBeepsAtANonNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryTypableValue, SizeStepperTest,
+    Typed, SizeStepperTest,
     ::testing::Values(Step{"Zero", "0", {"1"}, "1", 0}, Step{"One", "1", {"2"}, "2", 0},
                       Step{"Two", "2", {"3"}, "3", 0}, Step{"Three", "3", {"4"}, "4", 0},
                       Step{"Four", "4", {"5"}, "5", 0}, Step{"Five", "5", {"6"}, "6", 0},
@@ -117,7 +117,7 @@ IndicatorLook indicator(const Form1& form)
     return {form.Text1->textUtf8(), form.Text1->backColour(), form.Label1->captionUtf8()};
 }
 
-TEST_F(AdjustersTest, TheIndentCyclesFromFiveRunsToNoneAndBackWithTheIndicatorFollowing)
+TEST_F(AdjustersTest, IndentCyclesFromFiveRunsToNoneAndBackTheIndicatorFollowing)
 {
     const std::vector<IndicatorLook> afterEachClick{
         {"", Red, IndentMissing},
@@ -172,7 +172,7 @@ private:
     Form1& form_;
 };
 
-TEST_F(AdjustersTest, EmptyingTheIndentSetsTheIndicatorTwiceColourFirstInsideEachWrite)
+TEST_F(AdjustersTest, EmptyIndentSetsTheIndicatorTwiceColourFirstInEachWrite)
 {
     IndicatorLog log(form);
 
@@ -209,7 +209,7 @@ TEST_F(AdjustersTest, TheBackgroundToggleEmptiesAndRestoresThePictureAndItsAttri
     EXPECT_EQ(form.backgroundAttr(), backgroundAttribute("bgr.jpg"));
 }
 
-TEST_F(AdjustersTest, EveryKeystrokeRebuildsTheAttributeAndATypedNameIsClearedByTheToggle)
+TEST_F(AdjustersTest, EachKeystrokeRebuildsTheAttributeTheToggleClearsATypedName)
 {
     showActive();
     std::vector<std::string> attributes;

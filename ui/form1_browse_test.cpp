@@ -122,7 +122,7 @@ TEST_F(Form1BrowseTest, TheDialogIsOfferedTheFolderOfTheSourceFieldsText)
     }
 }
 
-TEST_F(Form1BrowseTest, WhatTheProgramNeverWritesStartsEmptyAndGoesOnFromTheLastOpening)
+TEST_F(Form1BrowseTest, WhatTheProgramNeverWritesStartsEmptyAndGoesOnFromLastOpening)
 {
     browse("/books/novel.txt");
     browse();  // a Cancel writes nothing back

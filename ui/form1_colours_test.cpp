@@ -48,7 +48,7 @@ struct WorkedExample {
 
 class WorkedExampleTest : public ColourChooserTest, public ::testing::WithParamInterface<WorkedExample> {};
 
-TEST_P(WorkedExampleTest, TheFieldShowsTheColourTextInTheColourOnItsGround)
+TEST_P(WorkedExampleTest, FieldShowsTextInColourOnGround)
 {
     const WorkedExample& example = GetParam();
     dialog.answers.push_back(Answer{example.value, std::nullopt});
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedExample{"PartsBelowSixteen", 0x000FC80A, 10, 200, 15, "#0AC80F", White},
                       WorkedExample{"PartBelowTen", 0x00050000, 0, 0, 5, "#000005", White},
                       WorkedExample{"MidGreySumsTo450", 0x00969696, 150, 150, 150, "#969696", White},
-                      WorkedExample{"OneStepMoreRedSumsTo451", 0x00969697, 151, 150, 150, "#979696", Black},
+                      WorkedExample{"OneRedStepSumsTo451", 0x00969697, 151, 150, 150, "#979696", Black},
                       WorkedExample{"Yellow", 0x0000FFFF, 255, 255, 0, "#FFFF00", Black},
                       WorkedExample{"White", 0x00FFFFFF, 255, 255, 255, "#FFFFFF", Black},
                       WorkedExample{"Black", 0x00000000, 0, 0, 0, "#000000", White}),
@@ -115,7 +115,7 @@ TEST_F(ColourChooserTest, CancelLeavesTheFieldThePartsAndTheCustomColoursAsTheyW
     EXPECT_EQ(form.colourDialog().CustomColors, state.CustomColors);
 }
 
-TEST_F(ColourChooserTest, CustomColoursGoFromEitherButtonToTheNextOpeningAndAreLostWhenCancelled)
+TEST_F(ColourChooserTest, CustomColoursOfEitherButtonReachNextOpeningUnlessCancelled)
 {
     const Slots first{0x00030201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00FFFFFF};
     const Slots second{0x00030201, 0x00969697};

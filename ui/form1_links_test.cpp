@@ -218,7 +218,7 @@ struct HelpDesktop {
 
 class HelpOnDesktopTest : public RealShellLinksTest, public ::testing::WithParamInterface<HelpDesktop> {};
 
-TEST_P(HelpOnDesktopTest, HelpPictureOpensTheCompiledHelpWhereItsViewerIsElseTheHtmlContents)
+TEST_P(HelpOnDesktopTest, OpensCompiledHelpElseHtml)
 {
     const HelpDesktop& desktop = GetParam();
     if (desktop.viewer) installChmViewer();

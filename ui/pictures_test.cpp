@@ -57,7 +57,7 @@ TEST_F(WindowAtTwiceTheDensity, LogoIsTheLargeBitmapWhereverItIsOpaque)
     EXPECT_EQ(form.Image1->pixmap().deviceIndependentSize(), QSizeF(28, 26));
 }
 
-TEST_F(WindowAtTwiceTheDensity, LinkPointerIsTheLargeCursorPointingAtTheSameFingerTip)
+TEST_F(WindowAtTwiceTheDensity, LinkPointerIsTheLargeCursorAtTheSameFingerTip)
 {
     for (const QWidget* control : {static_cast<QWidget*>(form.Label4), static_cast<QWidget*>(form.Image1)}) {
         const QCursor pointer = control->cursor();

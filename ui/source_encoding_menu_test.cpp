@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(SourceEncodingMenuTest, RightClickOffersAutoAndEveryEncodingBelowTheFieldsOwnEntries)
+TEST_F(SourceEncodingMenuTest, RightClickOffersAutoAndEachEncodingBelowTheOwnEntries)
 {
     QMenu* encodings = openEncodings();
     ASSERT_NE(encodings, nullptr);
@@ -83,7 +83,7 @@ TEST_F(SourceEncodingMenuTest, TheMenuKeyOpensItToo)
     EXPECT_NE(openEncodings(QContextMenuEvent::Keyboard), nullptr);
 }
 
-TEST_F(SourceEncodingMenuTest, TheChoiceHoldsFromOneGoToTheNextAndTheTooltipSaysWhatWasRead)
+TEST_F(SourceEncodingMenuTest, ChoiceHoldsFromGoToGoAndTheTooltipSaysWhatWasRead)
 {
     const std::string utf8 = test_support::corpusText(test_support::CorpusLength::FiveParagraphs);
     const std::string utf8Page = go(utf8);

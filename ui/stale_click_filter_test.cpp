@@ -33,7 +33,7 @@ void queueClick(QPushButton& button, std::uint32_t stamp)
 
 class StaleClicks : public testing::TestWithParam<StampedClick> {};
 
-TEST_P(StaleClicks, CountOnlyWhenMadeOnceTheButtonIsEnabled)
+TEST_P(StaleClicks, CountOnlyWhenMadeOnceEnabled)
 {
     const StampedClick& c = GetParam();
     QPushButton button;
@@ -53,13 +53,13 @@ TEST_P(StaleClicks, CountOnlyWhenMadeOnceTheButtonIsEnabled)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    OnAButtonEnabledLate, StaleClicks,
+    LateButton, StaleClicks,
     testing::Values(StampedClick{"MadeWhileGreyed", true, 500, false},
-                    StampedClick{"MadeAMinuteBeforeEnabling", true, 60'000, false},
+                    StampedClick{"MadeAMinuteBefore", true, 60'000, false},
                     StampedClick{"MadeOnceEnabled", true, 0, true},
                     StampedClick{"MadeLaterStill", true, -2'000, true},
                     StampedClick{"StampedByAnotherClock", true, 3'600'000, true},
-                    StampedClick{"OnAPlatformWhoseStampsAreNotTheClock", false, 500, true}),
+                    StampedClick{"StampsNotFromTheClock", false, 500, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StaleClickFilterPlatforms, TheOffscreenPlatformStampsNoRealClock)

@@ -59,7 +59,7 @@ void PrintTo(const OpenErrorCase& c, std::ostream* out) { *out << c.name; }
 
 class OpenErrorTest : public ::testing::TestWithParam<OpenErrorCase> {};
 
-TEST_P(OpenErrorTest, RaisesTheErrorNumberOfTheFailure)
+TEST_P(OpenErrorTest, RaisesTheErrorNumber)
 {
     TempFolder folder;
     folder.write("file.txt", "text");
@@ -223,7 +223,7 @@ TEST(PosixTextFilesTest, PageBehindASymbolicLinkReplacesTheTargetAndKeepsTheLink
     EXPECT_EQ(folder.names(), (std::set<std::string>{"link.html", "pages"}));
 }
 
-TEST(PosixTextFilesTest, WriteFailingPartWayKeepsTheOldPageAndLeavesNoTemporaryFile)
+TEST(PosixTextFilesTest, WriteFailingPartWayKeepsTheOldPageLeavesNoTemporaryFile)
 {
     TempFolder folder;
     const std::string path = folder.write("page.html", "old page");

@@ -117,7 +117,7 @@ struct EndWithoutChoice {
 
 class QtColourDialogEndTest : public QtColourDialogTest, public ::testing::WithParamInterface<EndWithoutChoice> {};
 
-TEST_P(QtColourDialogEndTest, ReturnsZeroAndTheNextOpeningForgetsItsCustomColours)
+TEST_P(QtColourDialogEndTest, ReturnsZeroAndForgetsItsCustomColours)
 {
     Slots palette = offered;
     CHOOSECOLOR record = recordFor(palette);

@@ -126,7 +126,7 @@ TEST_F(QtOpenFileDialogTest, ATypedNameComesBackExactWithTheRestOfTheRecord)
     }
 }
 
-TEST_F(QtOpenFileDialogTest, ATypedMissingNameIsRefusedWithAWarningAndTheDialogStaysOpenForAnother)
+TEST_F(QtOpenFileDialogTest, TypedMissingNameGetsAWarningAndTheDialogStaysOpen)
 {
     QString warning;
     bool stillOpen = false;
@@ -198,7 +198,7 @@ TEST_F(QtOpenFileDialogTest, OpensWithTheFilterOfTheIndexAndWritesTheChosenOneBa
     EXPECT_EQ(beforeFirstNul(*record.lpstrFile), folder + "/notes.md");
 }
 
-TEST_F(QtOpenFileDialogTest, OpensWhereTheLastFileWasChosenElseInTheInitialFolderElseInTheDocumentsFolder)
+TEST_F(QtOpenFileDialogTest, OpensAtLastFileElseInitialFolderElseDocuments)
 {
     // A home without a Documents folder: there the documents folder is the home folder.
     const std::string home = temporary / "home";

@@ -193,14 +193,14 @@ std::string cssSize(const std::string& fontSize)
 
 std::string text(const QJsonObject& object, const char* key) { return object[key].toString().toStdString(); }
 
-TEST_P(BrowserPage, DomHoldsTheTitleTheBoldTitleLineAndTheJustifiedBlockInRussian)
+TEST_P(BrowserPage, DomHoldsTitlesAndJustifiedRussianText)
 {
     const Visit visit = browser::visit(page(), Window);
     ASSERT_TRUE(visit.opened) << visit.errors;
     for (const std::string& fragment : GetParam().domHolds) EXPECT_THAT(visit.dom, HasSubstr(fragment));
 }
 
-TEST_P(BrowserPage, ReaderGetsTheTextsFacesSizesColoursAndBackground)
+TEST_P(BrowserPage, ReaderGetsTextsFacesSizesInksGround)
 {
     const PageCase& c = GetParam();
     const model::Fields& f = c.fields;
@@ -287,7 +287,7 @@ std::pair<int, int> inkSpan(const QImage& image, int top, int bottom, QRgb groun
     return {left, right};
 }
 
-TEST_P(BrowserPage, ScreenshotShowsTheGroundTheInksAndTheIndentedJustifiedBlock)
+TEST_P(BrowserPage, ScreenshotShowsGroundInksIndentBlock)
 {
     const PageCase& c = GetParam();
     Visit visit;
@@ -340,7 +340,7 @@ TEST_P(BrowserPage, ScreenshotShowsTheGroundTheInksAndTheIndentedJustifiedBlock)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, BrowserPage, ::testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Books, BrowserPage, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
