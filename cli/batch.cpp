@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -35,7 +37,13 @@ BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, Batc
         }
     };
     std::vector<std::jthread> pool;
-    for (int thread = 1; thread < threads; ++thread) pool.emplace_back(work, thread);
+    // Where the system starts no more threads (a process or memory limit), the books share
+    // the threads that did start, down to this one.
+    try {
+        for (int thread = 1; thread < threads; ++thread) pool.emplace_back(work, thread);
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
     work(0);
     pool.clear();
 

@@ -7,9 +7,12 @@
 #include "core/conversion_run.h"
 #include "core/page_path.h"
 #include "platform/immediate_program_end.h"
+#include "platform/path_parts.h"
 #include "platform/posix/posix_text_files.h"
+#include "platform/runtime_error.h"
 
 #include <functional>
+#include <new>
 
 namespace quire::cli {
 namespace {
@@ -44,11 +47,15 @@ std::string pagePathFor(const ConvertOptions& options, const std::string& source
 {
     if (options.page) return *options.page;
     if (source == StandardStream) return StandardStream;
-    return pagePathBeside(source);
+    const std::string beside = pagePathReplacingExtension(source);
+    if (options.pageDir) return *options.pageDir + "/" + std::string(nameOf(beside));
+    return beside;
 }
 
-BookOutcome convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
-                        BatchProgress::Slot& progress)
+namespace {
+
+BookOutcome convertBookOrThrow(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+                               BatchProgress::Slot& progress)
 {
     StandardInput input;
     if (source == StandardStream) {
@@ -73,11 +80,28 @@ BookOutcome convertBook(const ConvertOptions& options, const std::string& source
 
     run.Command1_Click();
 
-    if (messageBox.declinedReplace()) return BookOutcome::Skipped;
+    // A page that another program made after the question is kept, as a No would keep it.
+    if (messageBox.declinedReplace() || files.pageAppeared()) return BookOutcome::Skipped;
     // A press of Stop leaves its own notice; any other notice is a failure.
     if (messageBox.notices() > (pump.pressed() ? 1 : 0)) return BookOutcome::Failed;
     if (pump.pressed() && !files.pageOpened()) return BookOutcome::Interrupted;
     return BookOutcome::Written;
+}
+
+}  // namespace
+
+BookOutcome convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+                        BatchProgress::Slot& progress)
+{
+    // A book that finds too little memory fails alone, in the window's words, and the
+    // others go on.
+    try {
+        return convertBookOrThrow(options, source, terminal, progress);
+    } catch (const std::bad_alloc&) {
+        terminal.writeLine(messageLine(source, RuntimeError(error_number::OutOfMemory).description() + " Error " +
+                                                   std::to_string(error_number::OutOfMemory)));
+        return BookOutcome::Failed;
+    }
 }
 
 }  // namespace quire::cli

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 namespace quire::cli {
 namespace {
@@ -76,6 +77,16 @@ void StandardStreamFiles::openOutput(int number, const std::string& path)
     outputNumber_ = number;
 }
 
+void StandardStreamFiles::openNewOutput(int number, const std::string& path)
+{
+    pageOpened_ = true;
+    if (path == StandardStream) {
+        outputNumber_ = number;
+        return;
+    }
+    noteAppearedPage([&] { files_.openNewOutput(number, path); });
+}
+
 void StandardStreamFiles::writeLine(int number, std::string_view text)
 {
     if (number != outputNumber_) return files_.writeLine(number, text);
@@ -91,13 +102,28 @@ void StandardStreamFiles::close(int number)
     } else if (number == outputNumber_) {
         outputNumber_ = 0;
     } else {
-        files_.close(number);
+        noteAppearedPage([&] { files_.close(number); });
+    }
+}
+
+void StandardStreamFiles::noteAppearedPage(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const RuntimeError& error) {
+        pageAppeared_ = error.number() == error_number::FileAlreadyExists;
+        throw;
     }
 }
 
 bool StandardStreamFiles::exists(const std::string& path)
 {
     return path != StandardStream && files_.exists(path);
+}
+
+bool StandardStreamFiles::sameFile(const std::string& first, const std::string& second)
+{
+    return first != StandardStream && second != StandardStream && files_.sameFile(first, second);
 }
 
 }  // namespace quire::cli

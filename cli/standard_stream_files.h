@@ -4,6 +4,7 @@
 // their atomic page write. It notes whether the run went on to write its page.
 #include "platform/text_files.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,20 +28,29 @@ public:
     std::int64_t length(int number) override;
     std::string read(int number, std::int64_t count) override;
     void openOutput(int number, const std::string& path) override;
+    void openNewOutput(int number, const std::string& path) override;
     void writeLine(int number, std::string_view text) override;
     void close(int number) override;
     /// Standard output is never an existing page.
     bool exists(const std::string& path) override;
+    /// Standard input and output are no file of their own.
+    bool sameFile(const std::string& first, const std::string& second) override;
 
     /// True once the page was opened: the run was not stopped before its last paragraph.
     bool pageOpened() const { return pageOpened_; }
+    /// True when another program made the page while this new one was written: it was kept.
+    bool pageAppeared() const { return pageAppeared_; }
 
 private:
+    /// Runs a step of the page's write, noting a page that appeared meanwhile.
+    void noteAppearedPage(const std::function<void()>& step);
+
     TextFiles& files_;
     int inputNumber_ = 0;   ///< the number standard input is open under; 0 when none
     int outputNumber_ = 0;  ///< the number standard output is open under; 0 when none
     StandardInput input_;
     bool pageOpened_ = false;
+    bool pageAppeared_ = false;
 };
 
 }  // namespace quire::cli

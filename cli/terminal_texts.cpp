@@ -12,12 +12,14 @@ constexpr const char* EnglishHelp = R"(Usage: quire-press [FILE]
 Opens the Quire Press window, which turns a text file, one paragraph per line, into
 an HTML page laid out like a page of a book. With --convert it does what the window's
 GO does for each SOURCE, with no window and no display: each page goes beside its
-source, named as Browse names it (the last four characters of the path, ".txt",
-give way to ".html"); a SOURCE of - reads standard input, and its page goes to
-standard output. Pages are written in windows-1251.
+source, its name's last extension replaced by ".html" (a.md gives a.html, chapter1
+gives chapter1.html); a SOURCE of - reads standard input, and its page goes to
+standard output. Two sources with one page are refused before any page is written.
+Pages are written in windows-1251.
 
 The window:
-  FILE                         the source text; the page is named beside it
+  FILE                         the source text; the page is named beside it,
+                               its extension replaced
   --                           take what follows as the file, even if it begins
                                with a dash
 
@@ -35,7 +37,8 @@ The page fields of --convert (the window's starting values unless given):
       --indent=TEXT            what begins every paragraph (five times &nbsp;)
 
 The run of --convert:
-      --page=PATH              the page of the one SOURCE; - for standard output
+  -o, --page=PATH              the page of the one SOURCE; - for standard output
+      --page-dir=DIR           put every page into the existing folder DIR
       --force                  replace existing pages (otherwise they are skipped)
   -j, --jobs=N                 convert N books at once (one per processor)
   -q, --quiet                  no progress bar and no summary line
@@ -54,12 +57,14 @@ constexpr const char* RussianHelp = R"(Использование: quire-press [
 Открывает окно Quire Press, которое превращает текстовый файл (абзац в строке) в
 HTML-страницу, свёрстанную как страница книги. С --convert делает для каждого
 ИСХОДНОГО то же, что кнопка GO, но без окна и без дисплея: страница ложится рядом
-с исходным файлом под тем именем, что даёт ей Browse (последние четыре знака пути,
-".txt", сменяются на ".html"); ИСХОДНЫЙ "-" читается со стандартного ввода, и его
-страница уходит на стандартный вывод. Страницы пишутся в windows-1251.
+с исходным файлом, последнее расширение имени сменяется на ".html" (a.md даёт
+a.html, chapter1 - chapter1.html); ИСХОДНЫЙ "-" читается со стандартного ввода, и
+его страница уходит на стандартный вывод. Два исходных файла с одной страницей
+отвергаются, пока не записана ни одна страница. Страницы пишутся в windows-1251.
 
 Окно:
-  ФАЙЛ                         исходный текст; страница получит имя рядом с ним
+  ФАЙЛ                         исходный текст; страница получит имя рядом с ним,
+                               со сменой расширения
   --                           всё, что дальше, - имя файла, даже если оно
                                начинается с дефиса
 
@@ -77,7 +82,8 @@ HTML-страницу, свёрстанную как страница книги
       --indent=ТЕКСТ           начало каждого абзаца (пять раз &nbsp;)
 
 Работа --convert:
-      --page=ПУТЬ              страница единственного ИСХОДНОГО; "-" - стандартный вывод
+  -o, --page=ПУТЬ              страница единственного ИСХОДНОГО; "-" - стандартный вывод
+      --page-dir=ПАПКА         класть все страницы в существующую ПАПКУ
       --force                  заменять существующие страницы (иначе книга пропускается)
   -j, --jobs=N                 конвертировать N книг одновременно (по числу процессоров)
   -q, --quiet                  без индикатора хода и без итоговой строки
@@ -116,6 +122,13 @@ std::string usageProblem(Language language, const UsageError& error)
         return ru ? "--page задаёт страницу только одного исходного файла" : "--page names the page of one source only";
     case UsageError::Kind::StandardInputTwice:
         return ru ? "стандартный ввод (-) читается только один раз" : "standard input (-) is read once only";
+    case UsageError::Kind::NoPageDir:
+        return ru ? withArgument("--page-dir: нет папки ", a) : withArgument("--page-dir: no folder ", a);
+    case UsageError::Kind::PageAndPageDir:
+        return ru ? "--page и --page-dir вместе не задаются" : "--page and --page-dir do not go together";
+    case UsageError::Kind::OnePageForTwo:
+        return ru ? a + " и " + error.otherSource() + " дали бы одну страницу " + error.page()
+                  : a + " and " + error.otherSource() + " would write one page, " + error.page();
     }
     return {};
 }

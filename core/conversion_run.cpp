@@ -39,7 +39,10 @@ void ConversionRun::convert()
     files.close(FileNumber);
 
     const std::string outputPath = window_.outputPath();
-    if (FileExists(outputPath)) {
+    // Replacing the source by its own page would lose the book.
+    if (files.sameFile(window_.sourcePath(), outputPath)) return refuse(run_text::SourceIsPage + window_.sourcePath());
+    const bool replaceAgreed = FileExists(outputPath);
+    if (replaceAgreed) {
         s.PromptText = "Файл " + outputPath + " уже существует!\r\nЗаменить его?";
         // Through a link the page lands in another file: the question names that one too.
         const std::string target = files.linkTarget(outputPath);
@@ -60,7 +63,7 @@ void ConversionRun::convert()
     const PageFields fields = pageFields();
     s.PageHtml.clear();
     reserveInHugePages(s.PageHtml, pageLength(s.SourceText.size(), breaks, fields));
-    if (buildPage(fields)) writePage(outputPath);
+    if (buildPage(fields)) writePage(outputPath, replaceAgreed);
     s.Stopped = true;
     finishRun();
 }
@@ -91,10 +94,13 @@ bool ConversionRun::buildPage(const PageFields& fields)
     return true;
 }
 
-void ConversionRun::writePage(const std::string& path)
+void ConversionRun::writePage(const std::string& path, bool replaceAgreed)
 {
     TextFiles& files = toolkit_.textFiles;
-    files.openOutput(FileNumber, path);
+    if (replaceAgreed)
+        files.openOutput(FileNumber, path);
+    else
+        files.openNewOutput(FileNumber, path);
     files.writeLine(FileNumber, window_.state().PageHtml);
     files.close(FileNumber);
 }
@@ -111,9 +117,12 @@ void ConversionRun::finishRun()
 
 void ConversionRun::fail(const RuntimeError& error)
 {
-    const std::string message = error.number() == error_number::FileNotFound
-                                    ? "Файл не найден!\r\n" + window_.sourcePath()
-                                    : error.description() + " Error " + std::to_string(error.number());
+    refuse(error.number() == error_number::FileNotFound ? "Файл не найден!\r\n" + window_.sourcePath()
+                                                         : error.description() + " Error " + std::to_string(error.number()));
+}
+
+void ConversionRun::refuse(const std::string& message)
+{
     toolkit_.messageBox.show(message, message_style::WarningOk, run_text::Title);
     toolkit_.textFiles.close(FileNumber);
     window_.UnlockControls();

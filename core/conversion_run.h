@@ -18,6 +18,7 @@ inline constexpr const char* Waiting = "Ожидайте...";
 inline constexpr const char* Done = "Готово...";
 inline constexpr const char* Interrupted = "Конвертация прервана!";
 inline constexpr const char* LinkedPage = "\r\nЭто ссылка: будет заменён файл ";
+inline constexpr const char* SourceIsPage = "Страница не может заменить свой исходный файл!\r\n";
 inline constexpr const char* CloseQuestion = "Конвертация не завершена!\r\nОстановить и выйти?";
 }  // namespace run_text
 
@@ -38,9 +39,11 @@ private:
     void convert();
     /// Builds PageHtml pass by pass; false when a stop ended it before the last pass.
     bool buildPage(const PageFields& fields);
-    void writePage(const std::string& path);
+    /// Writes the page; replacing only what the user agreed to replace.
+    void writePage(const std::string& path, bool replaceAgreed);
     void finishRun();
     void fail(const RuntimeError& error);
+    void refuse(const std::string& message);
     PageFields pageFields() const;
 
     RunWindow& window_;

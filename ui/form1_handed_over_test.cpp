@@ -65,7 +65,7 @@ protected:
     static QUrl fileUrl(const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
 };
 
-TEST_F(Form1HandedOverTest, AFileOnTheCommandLineFillsBothFieldsAsBrowseNamesThem)
+TEST_F(Form1HandedOverTest, AFileOnTheCommandLineFillsBothFieldsItsExtensionReplaced)
 {
     struct Case {
         std::string given, page;
@@ -74,7 +74,10 @@ TEST_F(Form1HandedOverTest, AFileOnTheCommandLineFillsBothFieldsAsBrowseNamesThe
         {"/books/novel.txt", "/books/novel.html"},
         {"/BOOKS/NOVEL.TXT", "/BOOKS/NOVEL.html"},
         {"book.txt", "book.html"},                  // relative to where it was started, as given
-        {"/книги/сказка", "/книги/ск.html"},        // four letters go, not four bytes
+        {"/книги/сказка", "/книги/сказка.html"},    // no extension: one is added
+        {"a.md", "a.html"},
+        {"notes.text", "notes.html"},
+        {"dir.d/ab", "dir.d/ab.html"},              // a dot in the folder is no extension
         {"/nowhere/missing.txt", "/nowhere/missing.html"},  // GO says what is missing
     };
     for (const Case& c : cases) {
