@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -199,47 +201,55 @@ TEST(PageDirs, ThatDoNotExistAreAUsageError)
 
 // ---- Other programs at the page while a run is under way ----
 
+/// Bytes the process has read so far, from its line "rchar:" in /proc; 0 once it is gone.
+std::uint64_t bytesRead(qint64 process)
+{
+    std::ifstream io("/proc/" + std::to_string(process) + "/io");
+    for (std::string line; std::getline(io, line);)
+        if (line.rfind("rchar:", 0) == 0) return std::stoull(line.substr(6));
+    return 0;
+}
+
 // A page that another program makes after the run has found none, and before the run's
-// page takes the name, is not the run's to replace: whoever is first keeps the name.
+// page takes the name, is not the run's to replace: whoever is first keeps the name. The
+// other program strikes once the run has read its source, when the check is at hand.
 TEST(PagesMadeMidRun, StayAndTheBookIsSkipped)
 {
     TempFolder folder;
-    const std::string source = bigSource(8u << 20, 'a');
+    const std::string source = bigSource(16u << 20, 'a');
     writeFile(folder / "book.txt", source);
     const std::string ours = model::pageFile({}, source);
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(convert(folder.path(), {"--quiet", "book.txt"}).exitCode, 0);
-    const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::mt19937 random(20261220);
-    int made = 0, replacedWithoutConsent = 0;
+    int theirsFirst = 0;
 
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         ::unlink((folder / "book.html").c_str());
-        ConvertCommand command(folder.path(), {"--quiet", "book.txt"});
+        ConvertCommand command(folder.path(), {"book.txt"});
         command.feed({});
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % (runTime.count() + 1)));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (bytesRead(command.pid()) < source.size() && std::chrono::steady_clock::now() < deadline) {}
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
         const int fd = ::open((folder / "book.html").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        const bool theirsFirst = fd >= 0;
-        if (theirsFirst) {
+        if (fd >= 0) {
             ASSERT_EQ(::write(fd, Theirs, std::strlen(Theirs)), static_cast<ssize_t>(std::strlen(Theirs)));
             ::close(fd);
         }
         const ConvertResult result = command.finish();
 
         const std::string page = readFile(folder / "book.html");
-        if (theirsFirst) {
-            ++made;
-            replacedWithoutConsent += page != Theirs;
-            EXPECT_EQ(page, Theirs);
+        if (fd >= 0) {
+            ++theirsFirst;
+            EXPECT_EQ(page, Theirs) << "replaced without consent";
             EXPECT_EQ(result.exitCode, cli::exit_status::SomeNotWritten);
+            EXPECT_TRUE(result.errors.find("0 written, 1 skipped, 0 failed") != std::string::npos) << result.errors;
         } else {
             EXPECT_TRUE(sameBytes(page, ours));
             EXPECT_EQ(result.exitCode, cli::exit_status::AllWritten) << result.errors;
         }
         EXPECT_EQ(hiddenFilesIn(folder.path()), 0u);
     }
-    std::cout << "their page came first in " << made << " of 30 rounds, replaced " << replacedWithoutConsent << "\n";
+    std::cout << "their page came first in " << theirsFirst << " of 20 rounds\n";
 }
 
 /// Yesterday's page with a second name, so that it is written over in place.
@@ -300,9 +310,11 @@ TEST(KillsDuringAReplacingBatch, LeaveNothingOnceTheNextRunIsDone)
 {
     TempFolder folder;
     std::vector<std::string> words{"--quiet", "--force", "-j", "8"};
-    for (int book = 0; book < 8; ++book) {
+    // Many small books, so that a kill often finds one between its two names.
+    constexpr int Books = 400;
+    for (int book = 0; book < Books; ++book) {
         const std::string name = "book" + std::to_string(book) + ".txt";
-        writeFile(folder / name, bigSource(3u << 20, static_cast<char>('a' + book)));
+        writeFile(folder / name, bigSource(16u << 10, static_cast<char>('a' + book % 26)));
         words.push_back(name);
     }
     ASSERT_EQ(convert(folder.path(), arguments(words)).exitCode, 0);
@@ -312,7 +324,7 @@ TEST(KillsDuringAReplacingBatch, LeaveNothingOnceTheNextRunIsDone)
     for (int kill = 0; kill < 25; ++kill) {
         ConvertCommand command(folder.path(), arguments(words));
         command.feed({});
-        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 200));
         ::kill(static_cast<pid_t>(command.pid()), SIGKILL);
         command.finish();
         left = std::max(left, hiddenFilesIn(folder.path()));
@@ -322,7 +334,7 @@ TEST(KillsDuringAReplacingBatch, LeaveNothingOnceTheNextRunIsDone)
 
     EXPECT_EQ(normal.exitCode, 0) << normal.errors;
     EXPECT_EQ(hiddenFilesIn(folder.path()), 0u);
-    EXPECT_EQ(entriesIn(folder.path()).size(), 16u);
+    EXPECT_EQ(entriesIn(folder.path()).size(), 2u * Books);
 }
 
 // ---- Limits on memory and threads ----
