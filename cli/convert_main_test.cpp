@@ -184,7 +184,7 @@ TEST(ConvertCommand, HelpAndVersionAreTheProgramsForBothDoors)
     EXPECT_TRUE(inEnglish.output.starts_with("Usage: quire-press [FILE]\n  or:  quire-press --convert")) << inEnglish.output;
     EXPECT_TRUE(byLcAll.output.starts_with("Usage: ")) << byLcAll.output;
     for (const char* option : {"--author", "--title", "--face", "--author-size", "--title-size", "--body-size",
-                               "--heading-colour", "--text-colour", "--background", "--indent", "--page", "--force",
+                               "--heading-colour", "--text-colour", "--background", "--indent", "--page", "--page-dir", "-o", "--force",
                                "--jobs", "--quiet"}) {
         EXPECT_TRUE(mentions(inRussian.output, option)) << option;
         EXPECT_TRUE(mentions(inEnglish.output, option)) << option;
