@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -114,6 +116,16 @@ TEST_F(Form1HandedOverTest, AFileDroppedAnywhereOnTheIdleWindowFillsBothFields)
         EXPECT_EQ(form.sourcePath(), novel);
         EXPECT_EQ(form.outputPath(), "/книги/мой роман.html");
         EXPECT_EQ(form.Text4->textUtf8(), "Автор") << "the address is not typed into the field";
+    }
+}
+
+TEST_F(Form1HandedOverTest, ADroppedFileHasItsLastExtensionReplacedNotItsLastFourCharacters)
+{
+    for (const auto& [dropped, page] : {std::pair<std::string, std::string>{"/books/notes.md", "/books/notes.html"},
+                                        {"/books/README", "/books/README.html"}}) {
+        const Drag drag = dragAndDrop(form, *files({fileUrl(dropped)}));
+        EXPECT_TRUE(drag.dropped) << dropped;
+        EXPECT_EQ(form.outputPath(), page);
     }
 }
 
