@@ -91,12 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                        o.page = "p.html";
                        o.sources = {"a.txt"};
                    }},
-        OptionCase{"ShortPageJoined", {"-op.html", "a.txt"},
+        OptionCase{"ShortJoined", {"-op.html", "a.txt"},
                    [](ConvertOptions& o) {
                        o.page = "p.html";
                        o.sources = {"a.txt"};
                    }},
-        OptionCase{"PageDirThatExists", {"--page-dir=/", "a.txt", "b.txt"},
+        OptionCase{"PageDir", {"--page-dir=/", "a.txt", "b.txt"},
                    [](ConvertOptions& o) {
                        o.pageDir = "/";
                        o.sources = {"a.txt", "b.txt"};

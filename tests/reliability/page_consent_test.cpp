@@ -143,7 +143,8 @@ void PrintTo(const Leftover& c, std::ostream* out) { *out << c.name; }
 
 class Leftovers : public testing::TestWithParam<Leftover> {};
 
-TEST_P(Leftovers, AreRemovedByTheNextWriteOnlyWhenTheirWriterIsGone)
+// The next write removes a temporary file only when it is ours and its writer is gone.
+TEST_P(Leftovers, GoOnlyWithTheirWriter)
 {
     const Leftover& c = GetParam();
     if (c.ofAnotherUser && ::geteuid() != 0) GTEST_SKIP() << "needs root, to give a file another owner";
@@ -166,12 +167,12 @@ TEST_P(Leftovers, AreRemovedByTheNextWriteOnlyWhenTheirWriterIsGone)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InThePagesFolder, Leftovers,
+    Folder, Leftovers,
     testing::Values(
         Leftover{"OfAnEndedWriter", [] { return leftoverName(endedProcess(), "12345"); }, true},
         Leftover{"OfAnEarlierBoot", [] { return leftoverName(::getpid(), startOfThisProcess(), "0badb007"); }, true},
-        Leftover{"OfAProcessWhoseIdWasReused", [] { return leftoverName(::getpid(), "1"); }, true},
-        Leftover{"OfAWriterStillAtWork", [] { return leftoverName(::getpid(), startOfThisProcess()); }, false},
+        Leftover{"OfAReusedId", [] { return leftoverName(::getpid(), "1"); }, true},
+        Leftover{"OfALiveWriter", [] { return leftoverName(::getpid(), startOfThisProcess()); }, false},
         Leftover{"OfAnotherUser", [] { return leftoverName(endedProcess(), "12345"); }, false, true},
         Leftover{"OfAnotherProgram", [] { return std::string(".page.html.Ab12Cd"); }, false},
         Leftover{"NotHidden", [] { return leftoverName(endedProcess(), "12345").substr(1); }, false}),

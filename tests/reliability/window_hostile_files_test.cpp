@@ -124,7 +124,7 @@ const std::vector<HostileFiles>& hostileFiles()
              return l;
          }},
         // The question is asked however long the page path: its test looks from the folder.
-        {"OldPageAtAPathOf4290Bytes", false,
+        {"OldPageAt4290B", false,
          [](const std::string& f) {
              Layout l{f + "/input.txt", pagePathOfLength(f, 4290), {}, {}};
              writeFile(l.source, Source);
@@ -132,15 +132,15 @@ const std::vector<HostileFiles>& hostileFiles()
              l.prompts = {question(l.page)};
              return l;
          }},
-        {"SourceIsThePage", false, [](const std::string& f) { return sourceAsPage(f, [](const std::string& s) { return s; }); }},
-        {"PageIsAHardLinkOfTheSource", false,
+        {"SourceIsPage", false, [](const std::string& f) { return sourceAsPage(f, [](const std::string& s) { return s; }); }},
+        {"PageHardLinked", false,
          [](const std::string& f) {
              return sourceAsPage(f, [&f](const std::string& s) {
                  ::link(s.c_str(), (f + "/page.html").c_str());
                  return f + "/page.html";
              });
          }},
-        {"SourceLinkPlantedInASharedFolder", true,
+        {"SourceLinkShared", true,
          [](const std::string& f) {
              ::mkdir((f + "/shared").c_str(), 0755);
              ::chmod((f + "/shared").c_str(), 01777);
