@@ -339,13 +339,20 @@ TEST(KillsDuringAReplacingBatch, LeaveNothingOnceTheNextRunIsDone)
 
 // ---- Limits on memory and threads ----
 
-/// `quire-press --convert` through bash, with the address space limited to that many KiB.
-ConvertResult convertUnderMemoryLimit(const std::string& folder, int kibibytes, const std::string& line)
+/// `quire-press --convert` through bash after the limit (`ulimit -v 262144`), as the user
+/// when one is named.
+ConvertResult convertUnderLimit(const std::string& folder, const std::string& limit, const std::string& line,
+                                const char* user = nullptr)
 {
     QProcess process;
     process.setWorkingDirectory(QString::fromStdString(folder));
     process.setProcessEnvironment(test_support::environmentWithoutDisplay());
-    process.start("bash", {"-c", QString::fromStdString("ulimit -v " + std::to_string(kibibytes) + "; " + line)});
+    const QString script = QString::fromStdString(limit + "; " + line);
+    if (user) {
+        process.start("runuser", {"-u", user, "--", "bash", "-c", script});
+    } else {
+        process.start("bash", {"-c", script});
+    }
     ConvertResult result;
     result.ended = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
     result.exitCode = process.exitCode();
@@ -366,25 +373,45 @@ protected:
 TEST_F(ResourceLimits, TooLittleMemoryForTheSourceFailsTheBookInTheWindowsWords)
 {
     TempFolder folder;
-    const ConvertResult result = convertUnderMemoryLimit(
-        folder.path(), 256 * 1024, "head -c 600M /dev/zero | " QUIRE_PROGRAM " --convert --quiet - > /dev/null");
+    const ConvertResult result = convertUnderLimit(folder.path(), "ulimit -v 262144",
+                                                   "head -c 600M /dev/zero | " QUIRE_PROGRAM " --convert --quiet - > /dev/null");
 
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, cli::exit_status::SomeNotWritten) << result.errors;
     EXPECT_EQ(result.errors, "quire-press: -: Недостаточно памяти Error 7\n");
 }
 
-TEST_F(ResourceLimits, ThreadsThatCannotStartLeaveTheBooksToThoseThatDid)
+struct ThreadLimit {
+    const char* name;
+    const char* limit;
+    bool asNobody;  ///< the process limit counts the user's processes, and binds root not at all
+};
+void PrintTo(const ThreadLimit& c, std::ostream* out) { *out << c.name; }
+
+class ThreadLimits : public testing::TestWithParam<ThreadLimit> {
+protected:
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limits leave";
+#endif
+    }
+};
+
+// Threads that cannot start leave their books to those that did.
+TEST_P(ThreadLimits, LeaveTheBooksToFewerThreads)
 {
+    if (GetParam().asNobody && ::geteuid() != 0) GTEST_SKIP() << "needs root, to run as nobody";
     TempFolder folder;
+    ::chmod(folder.path().c_str(), 0777);
     std::string books;
     for (int book = 0; book < 300; ++book) {
         const std::string name = "b" + std::to_string(book) + ".txt";
         writeFile(folder / name, Source);
         books += " " + name;
     }
-    const ConvertResult result =
-        convertUnderMemoryLimit(folder.path(), 512 * 1024, QUIRE_PROGRAM " --convert -j 300" + books);
+    const ConvertResult result = convertUnderLimit(folder.path(), GetParam().limit, QUIRE_PROGRAM " --convert -j 300" + books,
+                                                   GetParam().asNobody ? "nobody" : nullptr);
 
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, cli::exit_status::AllWritten) << result.errors;
@@ -392,6 +419,11 @@ TEST_F(ResourceLimits, ThreadsThatCannotStartLeaveTheBooksToThoseThatDid)
     EXPECT_EQ(entriesIn(folder.path()).size(), 600u);
     EXPECT_EQ(hiddenFilesIn(folder.path()), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Limits, ThreadLimits,
+                         testing::Values(ThreadLimit{"AddressSpace", "ulimit -v 524288", false},
+                                         ThreadLimit{"Processes", "ulimit -u 24", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quire::reliability
