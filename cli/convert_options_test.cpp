@@ -22,7 +22,7 @@ void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
 
 bool sameOptions(const ConvertOptions& a, const ConvertOptions& b)
 {
-    return a.fields == b.fields && a.picture == b.picture && a.page == b.page &&
+    return a.fields == b.fields && a.picture == b.picture && a.page == b.page && a.pageDir == b.pageDir &&
            a.force == b.force && a.quiet == b.quiet && a.jobs == b.jobs && a.sources == b.sources;
 }
 
@@ -83,6 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
                        o.quiet = true;
                        o.sources = {"a.txt"};
                    }},
+        OptionCase{"ShortPage", {"-o", "p.html", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.page = "p.html";
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"ShortJoined", {"-op.html", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.page = "p.html";
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"PageDir", {"--page-dir=/", "a.txt", "b.txt"},
+                   [](ConvertOptions& o) {
+                       o.pageDir = "/";
+                       o.sources = {"a.txt", "b.txt"};
+                   }},
         OptionCase{"DashIsStandardInput", {"-", "--page", "-"},
                    [](ConvertOptions& o) {
                        o.page = "-";
@@ -126,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"TooManyJobs", {"-j", "1025", "a"}, Kind::BadJobs, "1025"},
                     UsageCase{"JobsWithTrailingText", {"--jobs=4x", "a"}, Kind::BadJobs, "4x"},
                     UsageCase{"PageForTwo", {"--page", "p", "a", "b"}, Kind::PageForSeveral, "p"},
-                    UsageCase{"StandardInputTwice", {"-", "a", "-"}, Kind::StandardInputTwice, "-"}),
+                    UsageCase{"StandardInputTwice", {"-", "a", "-"}, Kind::StandardInputTwice, "-"},
+                    UsageCase{"ShortPageForTwo", {"-o", "p", "a", "b"}, Kind::PageForSeveral, "p"},
+                    UsageCase{"MissingPageDir", {"--page-dir", "/no/such/folder", "a"}, Kind::NoPageDir, "/no/such/folder"},
+                    UsageCase{"PageDirThatIsAFile", {"--page-dir=/proc/version", "a"}, Kind::NoPageDir, "/proc/version"},
+                    UsageCase{"PageAndPageDir", {"--page-dir=/", "-o", "p", "a"}, Kind::PageAndPageDir, "/"},
+                    UsageCase{"PageDirWithoutValue", {"a", "--page-dir"}, Kind::MissingValue, "--page-dir"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertOptions, HelpAndVersionNeedNoSource)

@@ -60,6 +60,12 @@ void StandardStreamFiles::openOutput(int number, const std::string& path)
     outputNumber_ = number;
 }
 
+void StandardStreamFiles::openNewOutput(int number, const std::string& path)
+{
+    if (path != StandardStream) return files_.openNewOutput(number, path);
+    outputNumber_ = number;
+}
+
 void StandardStreamFiles::writeLine(int number, std::string_view text)
 {
     if (number != outputNumber_) return files_.writeLine(number, text);
@@ -82,6 +88,11 @@ void StandardStreamFiles::close(int number)
 bool StandardStreamFiles::exists(const std::string& path)
 {
     return path != StandardStream && files_.exists(path);
+}
+
+bool StandardStreamFiles::sameFile(const std::string& first, const std::string& second)
+{
+    return first != StandardStream && second != StandardStream && files_.sameFile(first, second);
 }
 
 }  // namespace quire::cli

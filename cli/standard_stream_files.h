@@ -27,10 +27,13 @@ public:
     std::int64_t length(int number) override;
     std::string read(int number, std::int64_t count) override;
     void openOutput(int number, const std::string& path) override;
+    void openNewOutput(int number, const std::string& path) override;
     void writeLine(int number, std::string_view text) override;
     void close(int number) override;
     /// Standard output is never an existing page.
     bool exists(const std::string& path) override;
+    /// Standard input and output are no file of their own.
+    bool sameFile(const std::string& first, const std::string& second) override;
 
 private:
     TextFiles& files_;

@@ -40,7 +40,11 @@ RunOutcome ConversionRun::build(const RunRequest& request, RunListener& listener
     s.SourceText = sourceToAnsi(files.read(FileNumber, length));
     files.close(FileNumber);
 
-    if (FileExists(request.pagePath)) {
+    // Replacing the source by its own page would lose the book.
+    if (files.sameFile(request.sourcePath, request.pagePath))
+        return refuse(request, RunEnd::Refused, run_text::SourceIsPage + request.sourcePath);
+    const bool replaceAgreed = FileExists(request.pagePath);
+    if (replaceAgreed) {
         std::string PromptText = "Файл " + request.pagePath + " уже существует!\r\nЗаменить его?";
         // Through a link the page lands in another file: the question names that one too.
         const std::string target = files.linkTarget(request.pagePath);
@@ -62,7 +66,7 @@ RunOutcome ConversionRun::build(const RunRequest& request, RunListener& listener
     s.PageHtml.clear();
     reserveLargeBuffer(s.PageHtml, pageLength(s.SourceText.size(), breaks, fields));
     if (buildPage(fields, listener))
-        writePage(request.pagePath);
+        writePage(request.pagePath, replaceAgreed);
     else
         outcome.end = RunEnd::Stopped;
     s.Stopped = true;
@@ -94,10 +98,13 @@ bool ConversionRun::buildPage(const PageFields& fields, RunListener& listener)
     return true;
 }
 
-void ConversionRun::writePage(const std::string& path)
+void ConversionRun::writePage(const std::string& path, bool replaceAgreed)
 {
     TextFiles& files = toolkit_.textFiles;
-    files.openOutput(FileNumber, path);
+    if (replaceAgreed)
+        files.openOutput(FileNumber, path);
+    else
+        files.openNewOutput(FileNumber, path);
     files.writeLine(FileNumber, state_.PageHtml);
     files.close(FileNumber);
 }
@@ -110,17 +117,24 @@ void ConversionRun::becomeIdle()
 
 RunOutcome ConversionRun::fail(const RunRequest& request, const RuntimeError& error)
 {
-    const std::string message = error.number() == error_number::FileNotFound
+    // A page that another program made after the check is theirs: it was kept, and says so.
+    const RunEnd end = error.number() == error_number::FileAlreadyExists ? RunEnd::PageAppeared : RunEnd::Failed;
+    RunOutcome outcome = refuse(request, end,
+                                error.number() == error_number::FileNotFound
                                     ? "Файл не найден!\r\n" + request.sourcePath
-                                    : error.description() + " Error " + std::to_string(error.number());
+                                    : error.description() + " Error " + std::to_string(error.number()));
+    outcome.errorNumber = error.number();
+    outcome.errorText = error.description();
+    return outcome;
+}
+
+RunOutcome ConversionRun::refuse(const RunRequest& request, RunEnd end, const std::string& message)
+{
     toolkit_.messageBox.show(message, message_style::WarningOk, run_text::Title);
     toolkit_.textFiles.close(FileNumber);
     state_.Stopped = true;
     becomeIdle();
-    return RunOutcome{.end = RunEnd::Failed,
-                      .pagePath = request.pagePath,
-                      .errorNumber = error.number(),
-                      .errorText = error.description()};
+    return RunOutcome{.end = end, .pagePath = request.pagePath, .errorNumber = 0, .errorText = {}};
 }
 
 bool ConversionRun::FileExists(const std::string& path)

@@ -22,6 +22,7 @@ inline constexpr const char* Waiting = "Ожидайте...";
 inline constexpr const char* Done = "Готово...";
 inline constexpr const char* Interrupted = "Конвертация прервана!";
 inline constexpr const char* LinkedPage = "\r\nЭто ссылка: будет заменён файл ";
+inline constexpr const char* SourceIsPage = "Страница не может заменить свой исходный файл!\r\n";
 inline constexpr const char* CloseQuestion = "Конвертация не завершена!\r\nОстановить и выйти?";
 }  // namespace run_text
 
@@ -42,10 +43,13 @@ private:
     RunOutcome build(const RunRequest& request, RunListener& listener);
     /// Builds PageHtml pass by pass; false when a stop ended it before the last pass.
     bool buildPage(const PageFields& fields, RunListener& listener);
-    void writePage(const std::string& path);
+    /// Writes the page; replacing only what the user agreed to replace.
+    void writePage(const std::string& path, bool replaceAgreed);
     /// Idle again, as every end of a run leaves it.
     void becomeIdle();
     RunOutcome fail(const RunRequest& request, const RuntimeError& error);
+    /// Ends the run with the message that says why: nothing is written.
+    RunOutcome refuse(const RunRequest& request, RunEnd end, const std::string& message);
 
     RunServices toolkit_;  ///< a bundle of references, kept by value: callers hand over a temporary
     RunState state_;

@@ -34,8 +34,8 @@ void WindowRun::advanced(std::int64_t)
 void WindowRun::finished(const RunOutcome& outcome)
 {
     caption_.reset();
-    // A failure has had its message; the status and the caption stay as they were.
-    if (outcome.end == RunEnd::Failed) {
+    // A failure or a refusal has had its message; the status and the caption stay as they were.
+    if (endedWithMessage(outcome.end)) {
         window_.UnlockControls();
         return;
     }

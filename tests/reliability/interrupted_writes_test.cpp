@@ -37,6 +37,11 @@ public:
         real_.openOutput(number, path);
         if (point_ == KillPoint::OnceThePageIsOpen) ::raise(SIGKILL);
     }
+    void openNewOutput(int number, const std::string& path) override
+    {
+        real_.openNewOutput(number, path);
+        if (point_ == KillPoint::OnceThePageIsOpen) ::raise(SIGKILL);
+    }
     void writeLine(int number, std::string_view text) override
     {
         real_.writeLine(number, point_ == KillPoint::HalfWayThroughThePage ? text.substr(0, text.size() / 2) : text);
@@ -44,6 +49,7 @@ public:
     }
     void close(int number) override { real_.close(number); }
     bool exists(const std::string& path) override { return real_.exists(path); }
+    bool sameFile(const std::string& first, const std::string& second) override { return real_.sameFile(first, second); }
     std::string linkTarget(const std::string& path) override { return real_.linkTarget(path); }
 
 private:

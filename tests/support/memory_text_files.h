@@ -25,6 +25,10 @@ public:
     {
         if (pageFiles_) pageFiles_->openOutput(number, path);
     }
+    void openNewOutput(int number, const std::string& path) override
+    {
+        if (pageFiles_) pageFiles_->openNewOutput(number, path);
+    }
     void writeLine(int number, std::string_view text) override
     {
         pageBytes += text.size() + 2;
@@ -36,6 +40,7 @@ public:
         reading_ = false;
     }
     bool exists(const std::string&) override { return false; }
+    bool sameFile(const std::string&, const std::string&) override { return false; }
 
     std::uint64_t pageBytes = 0;  ///< bytes written, CR LF included
 

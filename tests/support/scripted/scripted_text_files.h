@@ -17,15 +17,18 @@ public:
     std::int64_t length(int number) override;
     std::string read(int number, std::int64_t count) override;
     void openOutput(int number, const std::string& path) override;
+    void openNewOutput(int number, const std::string& path) override;
     void writeLine(int number, std::string_view text) override;
     void close(int number) override;
     bool exists(const std::string& path) override;
+    bool sameFile(const std::string& first, const std::string& second) override;
     std::string linkTarget(const std::string& path) override;
 
     std::map<std::string, std::string> files;  ///< path to content
     std::set<std::string> folders{"/"};       ///< existing folders ("/a/b" without a trailing "/")
     std::map<std::string, int> openErrors;     ///< path to the error number its opening raises
     std::map<std::string, std::string> links;  ///< a link's path to the file it leads to
+    std::map<std::string, std::string> appearing;  ///< a page another program makes while a new one is written
     std::optional<std::size_t> diskSpace;      ///< bytes a page may take before the write fails with 61
     std::vector<std::string> log;              ///< "openInput path", "close 1", ...
 
@@ -34,6 +37,7 @@ private:
         std::string path;
         bool output = false;
         bool failed = false;
+        bool mustBeNew = false;
         std::string pending;
         std::size_t position = 0;
     };
