@@ -66,11 +66,21 @@ void StandardStreamFiles::openNewOutput(int number, const std::string& path)
     outputNumber_ = number;
 }
 
+void StandardStreamFiles::reserve(int number, std::int64_t bytes)
+{
+    if (number != outputNumber_) files_.reserve(number, bytes);
+}
+
+void StandardStreamFiles::write(int number, std::string_view text)
+{
+    if (number != outputNumber_) return files_.write(number, text);
+    pendingOutput_.append(text);
+}
+
 void StandardStreamFiles::writeLine(int number, std::string_view text)
 {
     if (number != outputNumber_) return files_.writeLine(number, text);
-    writeOut(text);
-    writeOut("\r\n");
+    pendingOutput_.append(text).append("\r\n");
 }
 
 void StandardStreamFiles::close(int number)
@@ -80,9 +90,20 @@ void StandardStreamFiles::close(int number)
         input_.bytes.clear();
     } else if (number == outputNumber_) {
         outputNumber_ = 0;
+        const std::string page = std::move(pendingOutput_);
+        pendingOutput_.clear();
+        writeOut(page);
     } else {
         files_.close(number);
     }
+}
+
+void StandardStreamFiles::discard(int number)
+{
+    if (number == inputNumber_) return close(number);
+    if (number != outputNumber_) return files_.discard(number);
+    outputNumber_ = 0;
+    pendingOutput_.clear();
 }
 
 bool StandardStreamFiles::exists(const std::string& path)

@@ -2,14 +2,19 @@
 
 #include "core/line_breaks.h"
 #include "platform/ansi_code_page.h"
-#include "platform/large_buffer.h"
 
+#include <algorithm>
 #include <new>
 
 namespace quire {
 namespace {
 
 constexpr int FileNumber = 1;
+// The page goes to its file whenever this much of it is built: the run then holds the source
+// and this buffer, whatever the book's length, and the buffer's memory is reused instead of
+// being handed out and cleared afresh by the kernel for every megabyte of the page.
+constexpr std::size_t PageBuffer = 1u << 20;
+constexpr std::int64_t LineEndBytes = 2;
 
 }  // namespace
 
@@ -60,15 +65,23 @@ RunOutcome ConversionRun::build(const RunRequest& request, RunListener& listener
     s.Stopped = false;
     const LineBreakCount breaks = countLineBreaks(s.SourceText);
     s.LinesLeft += breaks.total;
+    const PageFields fields = inPageCodePage(request.fields, request.backgroundAttr);
+    // A page that cannot be written (a folder that refuses it, a full disk, a file-size
+    // limit) is told before the countdown, and nothing of it is written.
+    const std::size_t pageBytes = pageLength(s.SourceText.size(), breaks, fields);
+    openPage(request.pagePath, replaceAgreed, static_cast<std::int64_t>(pageBytes) + LineEndBytes);
     listener.started(static_cast<std::int64_t>(s.SourceText.size()), s.LinesLeft);
 
-    const PageFields fields = inPageCodePage(request.fields, request.backgroundAttr);
     s.PageHtml.clear();
-    reserveLargeBuffer(s.PageHtml, pageLength(s.SourceText.size(), breaks, fields));
-    if (buildPage(fields, listener))
-        writePage(request.pagePath, replaceAgreed);
-    else
+    // A small book's page takes only its own room: many books at once share little memory.
+    s.PageHtml.reserve(std::min(pageBytes, PageBuffer + PageBuffer / 4));
+    if (buildPage(fields, listener)) {
+        files.writeLine(FileNumber, s.PageHtml);
+        files.close(FileNumber);
+    } else {
+        files.discard(FileNumber);
         outcome.end = RunEnd::Stopped;
+    }
     s.Stopped = true;
     becomeIdle();
     return outcome;
@@ -87,7 +100,10 @@ bool ConversionRun::buildPage(const PageFields& fields, RunListener& listener)
         const LineEnd end = findLineEnd(source, start);
         s.BreakPos = end.start == std::string_view::npos ? 0 : static_cast<std::int64_t>(end.start) + 1;
         if (s.BreakPos != 0) {
-            if (s.BreakPos != s.ScanPos) appendParagraphPiece(s.PageHtml, source.substr(start, end.start - start), fields);
+            if (s.BreakPos != s.ScanPos) {
+                appendParagraphPiece(s.PageHtml, source.substr(start, end.start - start), fields);
+                sendFullBuffer();
+            }
             s.ScanPos = static_cast<std::int64_t>(end.next) + 1;
         } else {
             appendPageTail(s.PageHtml, source.substr(std::min(start, source.size())), fields);
@@ -98,15 +114,21 @@ bool ConversionRun::buildPage(const PageFields& fields, RunListener& listener)
     return true;
 }
 
-void ConversionRun::writePage(const std::string& path, bool replaceAgreed)
+void ConversionRun::openPage(const std::string& path, bool replaceAgreed, std::int64_t bytes)
 {
     TextFiles& files = toolkit_.textFiles;
     if (replaceAgreed)
         files.openOutput(FileNumber, path);
     else
         files.openNewOutput(FileNumber, path);
-    files.writeLine(FileNumber, state_.PageHtml);
-    files.close(FileNumber);
+    files.reserve(FileNumber, bytes);
+}
+
+void ConversionRun::sendFullBuffer()
+{
+    if (state_.PageHtml.size() < PageBuffer) return;
+    toolkit_.textFiles.write(FileNumber, state_.PageHtml);
+    state_.PageHtml.clear();
 }
 
 void ConversionRun::becomeIdle()
@@ -131,7 +153,8 @@ RunOutcome ConversionRun::fail(const RunRequest& request, const RuntimeError& er
 RunOutcome ConversionRun::refuse(const RunRequest& request, RunEnd end, const std::string& message)
 {
     toolkit_.messageBox.show(message, message_style::WarningOk, run_text::Title);
-    toolkit_.textFiles.close(FileNumber);
+    // Whatever of the page was sent stays unnamed: the page is as it was.
+    toolkit_.textFiles.discard(FileNumber);
     state_.Stopped = true;
     becomeIdle();
     return RunOutcome{.end = end, .pagePath = request.pagePath, .errorNumber = 0, .errorText = {}};

@@ -43,8 +43,10 @@ private:
     RunOutcome build(const RunRequest& request, RunListener& listener);
     /// Builds PageHtml pass by pass; false when a stop ended it before the last pass.
     bool buildPage(const PageFields& fields, RunListener& listener);
-    /// Writes the page; replacing only what the user agreed to replace.
-    void writePage(const std::string& path, bool replaceAgreed);
+    /// Opens the page for that many bytes; replacing only what the user agreed to replace.
+    void openPage(const std::string& path, bool replaceAgreed, std::int64_t bytes);
+    /// Sends PageHtml to the page's file once it holds a buffer's worth.
+    void sendFullBuffer();
     /// Idle again, as every end of a run leaves it.
     void becomeIdle();
     RunOutcome fail(const RunRequest& request, const RuntimeError& error);

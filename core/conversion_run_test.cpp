@@ -244,17 +244,17 @@ TEST_F(ConversionRunTest, MissingSourceIsReportedWithItsPath)
     EXPECT_EQ(kit.messageBox.calls.size(), 1u);
 }
 
-// After a failed write the window is idle again: the next run counts from the right number
-// and a close asks nothing.
-TEST_F(ConversionRunTest, WriteIntoMissingFolderIsReportedAndTheWindowIsIdleAgain)
+// A page that cannot be written is told before the countdown begins; the window is idle
+// again: the next run counts from the right number and a close asks nothing.
+TEST_F(ConversionRunTest, WriteIntoMissingFolderIsReportedBeforeTheCountdownAndTheWindowIsIdleAgain)
 {
     window.output = "/nowhere/output.html";
     go("A\r\nB");
 
     EXPECT_THAT(prompts(), ElementsAre("Путь не найден Error 76"));
     EXPECT_EQ(kit.messageBox.calls[0].style, message_style::WarningOk);
-    EXPECT_EQ(window.status, "Ожидайте...");
-    EXPECT_THAT(window.captions, ElementsAre("0 - 1", "0 - 0"));
+    EXPECT_NE(window.status, "Ожидайте...");
+    EXPECT_THAT(window.captions, ElementsAre());
     EXPECT_EQ(kit.beeper.count, 0);
     EXPECT_TRUE(run.state().Stopped);
     EXPECT_EQ(run.state().LinesLeft, 1);
@@ -271,7 +271,9 @@ TEST_F(ConversionRunTest, WriteIntoMissingFolderIsReportedAndTheWindowIsIdleAgai
     EXPECT_TRUE(pageWritten());
 }
 
-TEST_F(ConversionRunTest, WriteFailingPartWayKeepsTheOldPage)
+// The disk's room for the whole page is taken before the countdown: a page that does not fit
+// is told at once, and the old page stays.
+TEST_F(ConversionRunTest, APageTheDiskCannotTakeIsReportedBeforeTheCountdownAndTheOldPageKept)
 {
     kit.textFiles.files[window.output] = "old page";
     kit.textFiles.diskSpace = 100;
@@ -280,7 +282,8 @@ TEST_F(ConversionRunTest, WriteFailingPartWayKeepsTheOldPage)
 
     EXPECT_THAT(prompts(), ElementsAre(OverwriteQuestion, "Диск заполнен Error 61"));
     EXPECT_EQ(page(), "old page");
-    EXPECT_EQ(kit.textFiles.log.back(), "close 1");
+    EXPECT_THAT(window.captions, ElementsAre());
+    EXPECT_EQ(kit.textFiles.log.back(), "discard 1");
     EXPECT_TRUE(run.state().Stopped);
     EXPECT_FALSE(window.locked);
 }

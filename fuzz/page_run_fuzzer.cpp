@@ -115,9 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string page = model::pageFile(fields, source);
     const std::size_t passes = passesOf(model::sourceText(source));
     const bool asked = pageExists, declined = pageExists && !answerYes;
-    const bool stopped = !declined && stopAt != 0 && stopAt <= passes;
-    const bool written = !declined && (!stopped || stopAt == passes);
-    const bool diskFull = written && shortDisk && page.size() > room;
+    // The page's room is taken before the countdown: a page the disk cannot hold ends the run there.
+    const bool diskFull = !declined && shortDisk && page.size() > room;
+    const bool stopped = !declined && !diskFull && stopAt != 0 && stopAt <= passes;
+    const bool written = !declined && !diskFull && (!stopped || stopAt == passes);
 
     std::vector<std::string> messages;
     if (asked) messages.push_back("Файл " + std::string(PagePath) + " уже существует!\r\nЗаменить его?");
@@ -135,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(onDisk == kit.textFiles.files.end(), "no page");
     }
 
-    const std::size_t passesRun = declined ? 0 : stopped ? stopAt : passes;
+    const std::size_t passesRun = declined || diskFull ? 0 : stopped ? stopAt : passes;
     require(static_cast<std::size_t>(kit.eventPump.count) == passesRun, "the passes made");
     require(window.captions.size() == passesRun + (diskFull ? 0 : 1), "the captions");
     for (std::size_t i = 0; i < passesRun; ++i)
@@ -143,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!diskFull) require(window.captions.back() == "Quire™", "the idle caption");
     require(kit.beeper.count == (diskFull ? 0 : 1), "the beep");
 
-    // The page's length is worked out ahead to reserve its memory; it must be exact.
+    // The page's length is worked out ahead to reserve its room on the disk; it must be exact.
     const std::string text = model::sourceText(source);
     const PageFields inCodePage = inPageCodePage(window.fields, backgroundAttribute(fields.picture));
     require(pageLength(text.size(), countLineBreaks(text), inCodePage) + 2 == page.size(), "the page's length");

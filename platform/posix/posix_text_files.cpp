@@ -11,7 +11,9 @@
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +92,20 @@ void reserveRoom(int fd, off_t bytes)
         throw RuntimeError(error_number::DiskFull);
     if (bytes > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, bytes) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         raise(errno, {});
+}
+
+/// An unnamed file to build an in-place page in: in the page's folder where it takes one,
+/// else in the temporary folder, else in memory, since such a folder often takes no new files.
+int openStaging(int folder)
+{
+    int fd = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    const char* temporary = std::getenv("TMPDIR");
+    fd = ::open(temporary && *temporary ? temporary : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    fd = ::memfd_create("quire-page", MFD_CLOEXEC);
+    if (fd < 0) raise(errno, {});
+    return fd;
 }
 
 /// The file the path names, links followed, looked up relative to its folder like a write,
@@ -253,37 +269,56 @@ void PosixTextFiles::setMode(Open& file)
 
 void PosixTextFiles::openInPlace(Open& file, const struct stat& existing)
 {
-    const int fd = ::openat(file.folder, file.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) raise(errno, file.target);
-    // A second writer of the page, in this program's window or on its command line, waits
-    // here until the first has synced and closed: two writes over one file would mix.
-    int locked = 0;
-    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {}
-    const int lockError = errno;
+    // Opened now, so that a page the user may not write is refused before the run begins.
+    const int page = ::openat(file.folder, file.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (page < 0) raise(errno, file.target);
     struct stat info {};
-    struct stat named {};
-    if (locked != 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_dev != existing.st_dev ||
-        info.st_ino != existing.st_ino ||
-        ::fstatat(file.folder, file.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_ino != info.st_ino ||
-        named.st_dev != info.st_dev) {
-        ::close(fd);
-        if (locked != 0) raise(lockError, file.target);
+    if (::fstat(page, &info) != 0 || !S_ISREG(info.st_mode) || info.st_dev != existing.st_dev ||
+        info.st_ino != existing.st_ino) {
+        ::close(page);
         throw RuntimeError(error_number::PathFileAccessError);  // the page was swapped meanwhile
     }
-    file.fd = fd;
+    try {
+        file.fd = openStaging(file.folder);
+    } catch (...) {
+        ::close(page);
+        throw;
+    }
+    file.page = page;
     file.inPlace = true;
     file.mode = info.st_mode & 07777;
 }
 
-void PosixTextFiles::writeLine(int number, std::string_view text)
+void PosixTextFiles::reserve(int number, std::int64_t bytes)
 {
     Open& file = opened(number);
+    try {
+        reserveRoom(file.fd, static_cast<off_t>(bytes));
+        // The page itself, too: a page that cannot grow to its new length is refused now.
+        if (file.inPlace) reserveRoom(file.page, static_cast<off_t>(bytes));
+    } catch (...) {
+        file.failed = true;
+        drop(file);
+        throw;
+    }
+}
+
+void PosixTextFiles::write(int number, std::string_view text)
+{
+    send(opened(number), text, false);
+}
+
+void PosixTextFiles::writeLine(int number, std::string_view text)
+{
+    send(opened(number), text, true);
+}
+
+void PosixTextFiles::send(Open& file, std::string_view text, bool lineEnd)
+{
     if (file.failed) throw RuntimeError(error_number::DeviceIoError);
     try {
-        // The page is complete before it goes over the old one: only a page that fits is written.
-        if (file.inPlace) reserveRoom(file.fd, file.written + static_cast<off_t>(text.size() + 2));
-        write(file, text);
-        write(file, "\r\n");
+        writePieces(file, text);
+        if (lineEnd) writePieces(file, "\r\n");
     } catch (...) {
         // The temporary file goes at once, before the failure is shown: it holds disk space.
         file.failed = true;
@@ -292,14 +327,14 @@ void PosixTextFiles::writeLine(int number, std::string_view text)
     }
 }
 
-void PosixTextFiles::write(Open& file, std::string_view bytes)
+void PosixTextFiles::writePieces(Open& file, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const std::string_view piece = bytes.substr(0, WritePiece);
         if (const int error = writeAll(file.fd, piece)) raise(error, {});
         bytes.remove_prefix(piece.size());
         // Only a start: a failure shows in the sync that ends the page.
-        ::sync_file_range(file.fd, file.written, static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
+        if (!file.inPlace) ::sync_file_range(file.fd, file.written, static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
         file.written += static_cast<off_t>(piece.size());
     }
 }
@@ -325,10 +360,26 @@ void PosixTextFiles::close(int number)
     ::close(file.folder);
 }
 
+void PosixTextFiles::discard(int number)
+{
+    const auto it = open_.find(number);
+    if (it == open_.end()) return;
+    Open file = it->second;
+    open_.erase(it);
+    if (!file.output) {
+        ::close(file.fd);
+        return;
+    }
+    drop(file);
+    ::close(file.folder);
+}
+
 void PosixTextFiles::drop(Open& file)
 {
     if (file.fd >= 0) ::close(file.fd);
     file.fd = -1;
+    if (file.page >= 0) ::close(file.page);
+    file.page = -1;
     if (!file.temporary.empty()) ::unlinkat(file.folder, file.temporary.c_str(), 0);
     file.temporary.clear();
 }
@@ -378,16 +429,40 @@ void PosixTextFiles::commit(Open& file)
 
 void PosixTextFiles::finishInPlace(Open& file)
 {
+    const auto fail = [&](int error) {
+        drop(file);
+        if (error == 0) throw RuntimeError(error_number::PathFileAccessError);  // the page was swapped meanwhile
+        raise(error, file.target);
+    };
+    // A second writer of the page, in this program's window or on its command line, waits
+    // here until the first has synced and closed: two copies over one file would mix.
+    while (::flock(file.page, LOCK_EX) != 0)
+        if (errno != EINTR) fail(errno);
+    struct stat info {};
+    struct stat named {};
+    if (::fstat(file.page, &info) != 0 || ::fstatat(file.folder, file.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_ino != info.st_ino || named.st_dev != info.st_dev)
+        fail(0);
+    // Only a page that fits is copied over the old one.
+    try {
+        reserveRoom(file.page, file.written);
+    } catch (...) {
+        drop(file);
+        throw;
+    }
+    off_t from = 0;
+    while (from < file.written) {
+        const ssize_t sent = ::sendfile(file.page, file.fd, &from, static_cast<std::size_t>(file.written - from));
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) fail(sent < 0 ? errno : EIO);
+    }
     // What is left of a longer old page goes; the write cleared the set-id bits of a user
     // without CAP_FSETID, which the owner may put back (anyone else keeps the kernel's rule);
-    // then the page is on disk before close returns.
-    struct stat info {};
-    int error = ::ftruncate(file.fd, file.written) != 0 || ::fstat(file.fd, &info) != 0 ? errno : 0;
-    if (error == 0 && (info.st_mode & 07777) != file.mode && info.st_uid == ::geteuid()) ::fchmod(file.fd, file.mode);
-    if (error == 0 && ::fsync(file.fd) != 0) error = errno;
-    ::close(file.fd);
-    file.fd = -1;
-    if (error != 0) raise(error, {});
+    // then the page is on disk before close returns, and the lock goes with the close.
+    if (::ftruncate(file.page, file.written) != 0 || ::fstat(file.page, &info) != 0) fail(errno);
+    if ((info.st_mode & 07777) != file.mode && info.st_uid == ::geteuid()) ::fchmod(file.page, file.mode);
+    if (::fsync(file.page) != 0) fail(errno);
+    drop(file);
 }
 
 bool PosixTextFiles::exists(const std::string& path)

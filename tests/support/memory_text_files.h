@@ -29,6 +29,15 @@ public:
     {
         if (pageFiles_) pageFiles_->openNewOutput(number, path);
     }
+    void reserve(int number, std::int64_t bytes) override
+    {
+        if (pageFiles_) pageFiles_->reserve(number, bytes);
+    }
+    void write(int number, std::string_view text) override
+    {
+        pageBytes += text.size();
+        if (pageFiles_) pageFiles_->write(number, text);
+    }
     void writeLine(int number, std::string_view text) override
     {
         pageBytes += text.size() + 2;
@@ -37,6 +46,11 @@ public:
     void close(int number) override
     {
         if (!reading_ && pageFiles_) pageFiles_->close(number);
+        reading_ = false;
+    }
+    void discard(int number) override
+    {
+        if (!reading_ && pageFiles_) pageFiles_->discard(number);
         reading_ = false;
     }
     bool exists(const std::string&) override { return false; }

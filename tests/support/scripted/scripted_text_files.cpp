@@ -58,12 +58,32 @@ void ScriptedTextFiles::openNewOutput(int number, const std::string& path)
     open_[number] = std::move(file);
 }
 
-void ScriptedTextFiles::writeLine(int number, std::string_view text)
+void ScriptedTextFiles::reserve(int number, std::int64_t bytes)
 {
     Open& file = open_.at(number);
-    log.push_back("writeLine " + std::to_string(number));
+    log.push_back("reserve " + std::to_string(number) + " " + std::to_string(bytes));
+    if (diskSpace && static_cast<std::size_t>(bytes) > *diskSpace) {
+        file.failed = true;
+        throw RuntimeError(error_number::DiskFull);
+    }
+}
+
+void ScriptedTextFiles::write(int number, std::string_view text)
+{
+    append(number, text, false);
+}
+
+void ScriptedTextFiles::writeLine(int number, std::string_view text)
+{
+    append(number, text, true);
+}
+
+void ScriptedTextFiles::append(int number, std::string_view text, bool lineEnd)
+{
+    Open& file = open_.at(number);
+    log.push_back((lineEnd ? "writeLine " : "write ") + std::to_string(number));
     file.pending.append(text);
-    file.pending.append("\r\n");
+    if (lineEnd) file.pending.append("\r\n");
     if (diskSpace && file.pending.size() > *diskSpace) {
         file.failed = true;
         throw RuntimeError(error_number::DiskFull);
@@ -83,6 +103,12 @@ void ScriptedTextFiles::close(int number)
         if (files.count(file.path)) throw RuntimeError(error_number::FileAlreadyExists);
     }
     files[file.path] = std::move(file.pending);
+}
+
+void ScriptedTextFiles::discard(int number)
+{
+    log.push_back("discard " + std::to_string(number));
+    open_.erase(number);
 }
 
 bool ScriptedTextFiles::exists(const std::string& path)
