@@ -101,12 +101,12 @@ bool ConversionRun::buildPage(const PageFields& fields, RunListener& listener)
         s.BreakPos = end.start == std::string_view::npos ? 0 : static_cast<std::int64_t>(end.start) + 1;
         if (s.BreakPos != 0) {
             if (s.BreakPos != s.ScanPos) {
-                appendParagraphPiece(s.PageHtml, source.substr(start, end.start - start), fields);
+                appendParagraphPiece(s.PageHtml, sendIfLong(source.substr(start, end.start - start)), fields);
                 sendFullBuffer();
             }
             s.ScanPos = static_cast<std::int64_t>(end.next) + 1;
         } else {
-            appendPageTail(s.PageHtml, source.substr(std::min(start, source.size())), fields);
+            appendPageTail(s.PageHtml, sendIfLong(source.substr(std::min(start, source.size()))), fields);
         }
         s.LinesLeft -= 1;
         listener.advanced(s.LinesLeft);
@@ -122,6 +122,16 @@ void ConversionRun::openPage(const std::string& path, bool replaceAgreed, std::i
     else
         files.openNewOutput(FileNumber, path);
     files.reserve(FileNumber, bytes);
+}
+
+std::string_view ConversionRun::sendIfLong(std::string_view text)
+{
+    if (text.size() < PageBuffer) return text;
+    TextFiles& files = toolkit_.textFiles;
+    files.write(FileNumber, state_.PageHtml);
+    state_.PageHtml.clear();
+    files.write(FileNumber, text);
+    return {};
 }
 
 void ConversionRun::sendFullBuffer()

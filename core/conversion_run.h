@@ -1,8 +1,10 @@
 #pragma once
 // The conversion run: turns the source file into the page, pass by pass, and returns what
-// came of it. It knows no window: it reports to a listener, asks the overwrite question and
-// reports a failure through the message box, and ends early when asked to stop, so the main
-// window and the terminal are both front ends of this one run.
+// came of it. The page goes into its file as it grows, through a buffer of a megabyte, so
+// that a run holds the source and little more. It knows no window: it reports to a
+// listener, asks the overwrite question and reports a failure through the message box, and
+// ends early when asked to stop, so the main window and the terminal are both front ends of
+// this one run.
 #include "core/page_format.h"
 #include "core/run_listener.h"
 #include "core/run_outcome.h"
@@ -47,6 +49,10 @@ private:
     void openPage(const std::string& path, bool replaceAgreed, std::int64_t bytes);
     /// Sends PageHtml to the page's file once it holds a buffer's worth.
     void sendFullBuffer();
+    /// A paragraph's text or the last segment as the page takes it: a text longer than the
+    /// buffer goes to the page's file straight from the source, after what PageHtml holds,
+    /// and what is left for PageHtml is then empty.
+    std::string_view sendIfLong(std::string_view text);
     /// Idle again, as every end of a run leaves it.
     void becomeIdle();
     RunOutcome fail(const RunRequest& request, const RuntimeError& error);

@@ -85,6 +85,37 @@ INSTANTIATE_TEST_SUITE_P(LargerThanTheBuffer, BigPages,
                                          BigPage{"ReadOnlyFolder", Shelf::ReadOnlyFolder}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct SourceShape {
+    const char* name;
+    std::string source;
+};
+void PrintTo(const SourceShape& c, std::ostream* out) { *out << c.name; }
+
+const std::string LongText = std::string(3u << 20, 'w') + " конец";
+
+class BigPageShapes : public testing::TestWithParam<SourceShape> {};
+
+// Texts longer than the buffer go to the file past it; the page is the same.
+TEST_P(BigPageShapes, GiveThePageByteForByte)
+{
+    RealFilesRun r;
+    writeFile(r.window.source, GetParam().source);
+
+    r.go();
+
+    EXPECT_EQ(r.prompts(), std::vector<std::string>{});
+    EXPECT_TRUE(sameBytes(readFile(r.window.output), model::pageFile({}, GetParam().source)));
+    EXPECT_TRUE(r.idle());
+}
+
+INSTANTIATE_TEST_SUITE_P(LargerThanTheBuffer, BigPageShapes,
+                         testing::Values(SourceShape{"ShortParagraphs", bigSource()},
+                                         SourceShape{"LongParagraphAmongShort", "Первый.\r\n" + LongText + "\r\nПоследний."},
+                                         SourceShape{"LongLastSegment", "Первый.\r\n\r\n" + LongText},
+                                         SourceShape{"OneLongLine", LongText},
+                                         SourceShape{"EndingWithALineEnd", bigSource() + "\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct MidStreamEnd {
     const char* name;
     bool oldPage;  ///< yesterday's page is there and the question is answered Yes
