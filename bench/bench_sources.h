@@ -25,14 +25,16 @@ struct BenchSources {
     BenchSource paragraphs;     ///< a million short paragraphs
     BenchSource singleLine;     ///< one line with no CR LF at all
     BenchSource emptyLines;     ///< nothing but CR LF pairs
+    BenchSource gigabyte;       ///< a novel of a gigabyte, run once in X for its memory; full runs only
 
-    /// Every source, in table order.
+    /// Every source measured in each run, in table order (the gigabyte is not among them).
     std::vector<const BenchSource*> all() const;
 };
 
 /// Writes the novel alone into folder (which must exist): 9.4 MB of windows-1251 prose when full.
 BenchSource writeNovel(const std::string& folder, SourceScale scale);
-/// Writes the benchmark's sources into folder (which must exist) and describes them.
+/// Writes the benchmark's sources into folder (which must exist) and describes them; the
+/// gigabyte only for a full run.
 BenchSources writeBenchSources(const std::string& folder, SourceScale scale);
 
 }  // namespace quire::bench

@@ -127,16 +127,18 @@ void ConversionRun::openPage(const std::string& path, bool replaceAgreed, std::i
 std::string_view ConversionRun::sendIfLong(std::string_view text)
 {
     if (text.size() < PageBuffer) return text;
-    TextFiles& files = toolkit_.textFiles;
-    files.write(FileNumber, state_.PageHtml);
-    state_.PageHtml.clear();
-    files.write(FileNumber, text);
+    sendBuffer();
+    toolkit_.textFiles.write(FileNumber, text);
     return {};
 }
 
 void ConversionRun::sendFullBuffer()
 {
-    if (state_.PageHtml.size() < PageBuffer) return;
+    if (state_.PageHtml.size() >= PageBuffer) sendBuffer();
+}
+
+void ConversionRun::sendBuffer()
+{
     toolkit_.textFiles.write(FileNumber, state_.PageHtml);
     state_.PageHtml.clear();
 }

@@ -43,7 +43,8 @@ public:
 
 private:
     RunOutcome build(const RunRequest& request, RunListener& listener);
-    /// Builds PageHtml pass by pass; false when a stop ended it before the last pass.
+    /// Builds the page pass by pass into PageHtml, which goes on to the page's file as it
+    /// fills; false when a stop ended it before the last pass.
     bool buildPage(const PageFields& fields, RunListener& listener);
     /// Opens the page for that many bytes; replacing only what the user agreed to replace.
     void openPage(const std::string& path, bool replaceAgreed, std::int64_t bytes);
@@ -53,6 +54,8 @@ private:
     /// buffer goes to the page's file straight from the source, after what PageHtml holds,
     /// and what is left for PageHtml is then empty.
     std::string_view sendIfLong(std::string_view text);
+    /// Sends what PageHtml holds to the page's file and empties it.
+    void sendBuffer();
     /// Idle again, as every end of a run leaves it.
     void becomeIdle();
     RunOutcome fail(const RunRequest& request, const RuntimeError& error);
