@@ -172,6 +172,11 @@ RunOutcome ConversionRun::refuse(const RunRequest& request, RunEnd end, const st
     return RunOutcome{.end = end, .pagePath = request.pagePath, .errorNumber = 0, .errorText = {}};
 }
 
+void ConversionRun::abandonPage()
+{
+    toolkit_.textFiles.discard(FileNumber);
+}
+
 bool ConversionRun::FileExists(const std::string& path)
 {
     return toolkit_.textFiles.exists(path);

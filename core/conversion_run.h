@@ -36,6 +36,9 @@ public:
     RunOutcome convert(const RunRequest& request, RunListener& listener);
     /// Asks the run under way to end at the top of its next pass.
     void requestStop() { state_.Stopped = true; }
+    /// Drops the page in the making, as the program is about to end in the middle of the run:
+    /// where the page could not be unnamed, no hidden file of it is left behind.
+    void abandonPage();
     /// The run's variables, idle between runs.
     const RunState& state() const { return state_; }
     /// True when the path names an existing file (not a folder), hidden files included.

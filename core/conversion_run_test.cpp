@@ -164,6 +164,8 @@ TEST_F(ConversionRunTest, CloseGuardYesEndsTheProgramWithoutAPage)
     EXPECT_EQ(kit.messageBox.calls[0].title, "Warning!");
     EXPECT_EQ(kit.eventPump.count, 2);
     EXPECT_FALSE(pageWritten());
+    // The page in the making is dropped before the End, which leaves no room to do it after.
+    EXPECT_EQ(kit.textFiles.log.back(), "discard 1");
     EXPECT_EQ(kit.beeper.count, 0);
 }
 

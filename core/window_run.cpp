@@ -57,6 +57,7 @@ void WindowRun::Form_Unload(bool& Cancel)
     const int answer = messageBox_.show(run_text::CloseQuestion, message_style::WarningYesNo, run_text::Title);
     if (answer == button_code::Yes) {
         run_.requestStop();
+        run_.abandonPage();
         programEnd_.end();
     }
     Cancel = true;
