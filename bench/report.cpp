@@ -18,10 +18,11 @@ struct TodaysFigure {
 };
 
 // The rows' figures before the page streamed into its file, as scripts/bench measured them
-// on the development machine (medians of five runs, load average 3 to 6 on 15 cores).
+// on the development machine: the middle of three benchmarks' medians of five runs, taken
+// at load averages of 11 to 40 on 15 cores, since the machine was shared.
 constexpr TodaysFigure TodaysFigures[] = {
-    {"novel", 0.023}, {"novel UTF-8", 0.095}, {"paragraphs/10", 0.029},
-    {"paragraphs", 0.158}, {"single line", 0.068}, {"empty lines", 0.060},
+    {"novel", 0.033}, {"novel UTF-8", 0.121}, {"paragraphs/10", 0.041},
+    {"paragraphs", 0.270}, {"single line", 0.110}, {"empty lines", 0.085},
 };
 
 const SourceFigures& figuresOf(const BenchSource& source, const std::vector<SourceFigures>& figures)
