@@ -98,8 +98,7 @@ BookOutcome convertBook(const ConvertOptions& options, const std::string& source
     try {
         return convertBookOrThrow(options, source, terminal, progress);
     } catch (const std::bad_alloc&) {
-        terminal.writeLine(messageLine(source, RuntimeError(error_number::OutOfMemory).description() + " Error " +
-                                                   std::to_string(error_number::OutOfMemory)));
+        terminal.writeLine(messageLine(source, errorMessage(error_number::OutOfMemory)));
         return BookOutcome::Failed;
     }
 }

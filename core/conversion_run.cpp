@@ -118,7 +118,7 @@ void ConversionRun::finishRun()
 void ConversionRun::fail(const RuntimeError& error)
 {
     refuse(error.number() == error_number::FileNotFound ? "Файл не найден!\r\n" + window_.sourcePath()
-                                                         : error.description() + " Error " + std::to_string(error.number()));
+                                                         : errorMessage(error.number()));
 }
 
 void ConversionRun::refuse(const std::string& message)
