@@ -102,8 +102,7 @@ RunEnd convertBook(const ConvertOptions& options, const std::string& source, Ter
     try {
         return convertBookOrThrow(options, source, terminal, progress);
     } catch (const std::bad_alloc&) {
-        terminal.writeLine(messageLine(source, RuntimeError(error_number::OutOfMemory).description() + " Error " +
-                                                   std::to_string(error_number::OutOfMemory)));
+        terminal.writeLine(messageLine(source, errorMessage(error_number::OutOfMemory)));
         return RunEnd::Failed;
     }
 }

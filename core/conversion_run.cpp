@@ -156,7 +156,7 @@ RunOutcome ConversionRun::fail(const RunRequest& request, const RuntimeError& er
     RunOutcome outcome = refuse(request, end,
                                 error.number() == error_number::FileNotFound
                                     ? "Файл не найден!\r\n" + request.sourcePath
-                                    : error.description() + " Error " + std::to_string(error.number()));
+                                    : errorMessage(error.number()));
     outcome.errorNumber = error.number();
     outcome.errorText = error.description();
     return outcome;

@@ -20,6 +20,11 @@ std::string errorDescription(int number)
     }
 }
 
+std::string errorMessage(int number)
+{
+    return errorDescription(number) + " Error " + std::to_string(number);
+}
+
 RuntimeError::RuntimeError(int number)
     : std::runtime_error(errorDescription(number)), number_(number), description_(errorDescription(number))
 {

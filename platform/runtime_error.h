@@ -22,6 +22,8 @@ inline constexpr int PathNotFound = 76;
 
 /// Russian description of a run-time error number (UTF-8).
 std::string errorDescription(int number);
+/// The failure message of an error as the run shows it: its description, " Error " and its number.
+std::string errorMessage(int number);
 
 class RuntimeError : public std::runtime_error {
 public:
