@@ -207,6 +207,7 @@ BenchSources writeBenchSources(const std::string& folder, SourceScale scale)
     sources.paragraphsUtf8 = writeUtf8Paragraphs(folder, scale);
     sources.singleLine = writeSingleLine(folder + "/single-line.txt", full ? 100'000'000 : 1'000'000);
     sources.emptyLines = writeEmptyLines(folder + "/empty-lines.txt", million);
+    if (full) sources.gigabyte = writeProse("1 GB novel", folder + "/gigabyte.txt", {2'200'000, 470}, 4);
     return sources;
 }
 

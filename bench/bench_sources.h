@@ -26,8 +26,9 @@ struct BenchSources {
     BenchSource paragraphsUtf8; ///< the same count in UTF-8, for the window's decoding
     BenchSource singleLine;     ///< one line with no CR LF at all
     BenchSource emptyLines;     ///< nothing but CR LF pairs
+    BenchSource gigabyte;       ///< a novel of a gigabyte, run once in X for its memory; full runs only
 
-    /// Every source, in table order.
+    /// Every source measured in each run, in table order (the gigabyte is not among them).
     std::vector<const BenchSource*> all() const;
 };
 
@@ -45,7 +46,8 @@ struct EncodedSources {
 EncodedSources writeEncodedSources(const std::string& folder, SourceScale scale);
 /// Writes a million short UTF-8 paragraphs (5,000 for a smoke run) into folder.
 BenchSource writeUtf8Paragraphs(const std::string& folder, SourceScale scale);
-/// Writes the benchmark's sources into folder (which must exist) and describes them.
+/// Writes the benchmark's sources into folder (which must exist) and describes them; the
+/// gigabyte only for a full run.
 BenchSources writeBenchSources(const std::string& folder, SourceScale scale);
 
 }  // namespace quire::bench

@@ -4,6 +4,7 @@
 #include "bench/bench_sources.h"
 #include "bench/core_measure.h"
 #include "bench/report.h"
+#include "bench/timed_command.h"
 #include "bench/window_run.h"
 
 #include <filesystem>
@@ -58,7 +59,16 @@ std::vector<std::string> onScreen(const Options& options)
     return {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + options.display};
 }
 
-void measureOnce(const Options& options, const std::string& self, SourceFigures& f)
+/// The same book through `quire-press --convert`, the program beside this one, start to exit.
+double timeCommandLine(const std::string& self, const std::string& source, const std::string& page)
+{
+    const std::string program = (std::filesystem::path(self).parent_path() / "quire-press").string();
+    const double seconds = runTimed({program, "--convert", "--quiet", "--force", "--page", page, source}).seconds;
+    std::filesystem::remove(page);
+    return seconds;
+}
+
+void measureOnce(const Options& options, const std::string& self, const BenchSources& sources, SourceFigures& f)
 {
     const std::string page = options.folder + "/page.html";
     const std::string source = f.source->path;
@@ -69,6 +79,7 @@ void measureOnce(const Options& options, const std::string& self, SourceFigures&
     f.coreWriteSeconds.add(timeCoreBuild(source, page).seconds);
     f.copySeconds.add(timePlainCopy(source, page));
     std::filesystem::remove(page);
+    if (f.source == &sources.paragraphs) f.commandLineSeconds.add(timeCommandLine(self, source, page));
 
     f.offscreenSeconds.add(measureWindowRun(self, {source}, page, {"QT_QPA_PLATFORM=offscreen"}).go.front().seconds);
     if (options.display.empty()) return;
@@ -88,6 +99,20 @@ void measureWarmWindow(const Options& options, const std::string& self, const Be
                                                 options.folder + "/page.html", onScreen(options));
     warm.tenthSeconds.add(x.go[1].seconds);
     warm.millionSeconds.add(x.go[2].seconds);
+    warm.ratios.add(x.go[2].seconds / (10 * x.go[1].seconds));
+}
+
+// A gigabyte's run in X takes seconds and a gigabyte of disk: once, for its memory.
+SourceFigures measureGigabyte(const Options& options, const std::string& self, const BenchSource& gigabyte)
+{
+    SourceFigures f;
+    f.source = &gigabyte;
+    const WindowRunFigures x = measureWindowRun(self, {gigabyte.path}, options.folder + "/page.html", onScreen(options));
+    f.screenSeconds.add(x.go.front().seconds);
+    f.shownSeconds.add(x.shownSeconds);
+    f.peakAboveIdle.add(x.go.front().peakAboveIdleBytes);
+    f.pageBytes = x.go.front().pageBytes;
+    return f;
 }
 
 int benchmark(const Options& options)
@@ -105,9 +130,11 @@ int benchmark(const Options& options)
               << " runs; load average before " << loadAverage() << "\n";
     WarmWindowFigures warm;
     for (int run = 0; run < options.runs; ++run) {
-        for (SourceFigures& f : figures) measureOnce(options, self, f);
+        for (SourceFigures& f : figures) measureOnce(options, self, sources, f);
         measureWarmWindow(options, self, sources, warm);
     }
+    if (!sources.gigabyte.path.empty() && !options.display.empty())
+        figures.push_back(measureGigabyte(options, self, sources.gigabyte));
     printTable(std::cout, figures, warm);
     std::cout << "load average after " << loadAverage() << "\n";
 

@@ -8,6 +8,22 @@ namespace quire::bench {
 namespace {
 
 constexpr double Megabyte = 1e6;
+// What a run may hold above the idle window besides its source: the page's buffer, the
+// window's own work, the allocator's slack.
+constexpr double RunAllowance = 32 * Megabyte;
+
+struct TodaysFigure {
+    const char* source;
+    double screenSeconds;  ///< GO to done in X, the median of five runs
+};
+
+// The rows' figures before the page streamed into its file, as scripts/bench measured them
+// on the development machine: the middle of three benchmarks' medians of five runs, taken
+// at load averages of 11 to 40 on 15 cores, since the machine was shared.
+constexpr TodaysFigure TodaysFigures[] = {
+    {"novel", 0.033}, {"novel UTF-8", 0.121}, {"paragraphs/10", 0.041},
+    {"paragraphs", 0.270}, {"single line", 0.110}, {"empty lines", 0.085},
+};
 
 const SourceFigures& figuresOf(const BenchSource& source, const std::vector<SourceFigures>& figures)
 {
@@ -49,16 +65,24 @@ std::vector<Budget> budgetsFor(const BenchSources& sources, const std::vector<So
     const SourceFigures& million = figuresOf(sources.paragraphs, figures);
     budgets.push_back({"1M paragraphs in X vs core build + write",
                        million.screenSeconds.median() / million.coreWriteSeconds.median(), 2.0, "x"});
+    budgets.push_back({"1M paragraphs in X vs quire-press --convert",
+                       million.screenSeconds.median() / million.commandLineSeconds.median(), 1.3, "x"});
     budgets.push_back({"1M paragraphs, GO to done in X", million.screenSeconds.median(), 0.6, "s"});
     const SourceFigures& millionUtf8 = figuresOf(sources.paragraphsUtf8, figures);
     budgets.push_back({"1M UTF-8 paragraphs in X vs core build + write",
                        millionUtf8.screenSeconds.median() / millionUtf8.coreWriteSeconds.median(), 2.0, "x"});
-    budgets.push_back({"1M vs 10 x 100k paragraphs, one warm window",
-                       warm.millionSeconds.median() / (10 * warm.tenthSeconds.median()), 1.3, "x"});
-    for (const BenchSource* source : sources.all()) {
-        const SourceFigures& f = figuresOf(*source, figures);
-        budgets.push_back({"peak above idle vs source + page, " + source->name,
-                           f.peakAboveIdle.median() / (static_cast<double>(source->bytes) + f.pageBytes), 1.05, "x"});
+    budgets.push_back({"1M vs 10 x 100k, warm window, worst run", warm.ratios.highest(), 1.2, "x"});
+    // The run holds its source whole and the page only a buffer at a time, whatever the book.
+    for (const SourceFigures& f : figures) {
+        budgets.push_back({"peak above idle vs source + 32 MB, " + f.source->name, f.peakAboveIdle.median() / Megabyte,
+                           (static_cast<double>(f.source->bytes) + RunAllowance) / Megabyte, "MB"});
+    }
+    for (const TodaysFigure& today : TodaysFigures) {
+        for (const SourceFigures& f : figures) {
+            if (f.source->name != today.source) continue;
+            budgets.push_back({"no slower than before, in X, " + f.source->name, f.screenSeconds.median(),
+                               today.screenSeconds, "s"});
+        }
     }
     double slowestShown = 0;
     for (const SourceFigures& f : figures) slowestShown = std::max(slowestShown, f.shownSeconds.median());
@@ -83,8 +107,13 @@ void printTable(std::ostream& out, const std::vector<SourceFigures>& figures, co
                       cell(f.peakAboveIdle, "%.3f", 1 / (bytes + f.pageBytes)).c_str());
         out << line;
     }
+    char worst[32] = "-";
+    if (!warm.ratios.empty()) std::snprintf(worst, sizeof worst, "%.2f", warm.ratios.highest());
     out << "one warm window in X: paragraphs/10 " << cell(warm.tenthSeconds, "%.3f") << " s, paragraphs "
-        << cell(warm.millionSeconds, "%.3f") << " s\n";
+        << cell(warm.millionSeconds, "%.3f") << " s; the million over ten tenths, worst run " << worst << "x\n";
+    for (const SourceFigures& f : figures)
+        if (!f.commandLineSeconds.empty())
+            out << "quire-press --convert, " << f.source->name << ": " << cell(f.commandLineSeconds, "%.3f") << " s\n";
 }
 
 bool printBudgets(std::ostream& out, const std::vector<Budget>& budgets)

@@ -19,6 +19,7 @@ struct SourceFigures {
     Samples screenSeconds;     ///< GO to done through Form1 in a real X server
     Samples shownSeconds;      ///< process start to the window's first paint, real X server
     Samples peakAboveIdle;     ///< bytes of peak memory above the idle window, real X server
+    Samples commandLineSeconds;  ///< quire-press --convert of the source, start to exit (the million only)
     double pageBytes = 0;      ///< the page's size, CR LF included
 };
 
@@ -26,6 +27,7 @@ struct SourceFigures {
 struct WarmWindowFigures {
     Samples tenthSeconds;    ///< GO to done on the tenth, real X server
     Samples millionSeconds;  ///< GO to done on the million, in the same window
+    Samples ratios;          ///< each run's million over ten times its tenth
 };
 
 /// A limit a figure must keep: measured / limit is the ratio printed, 1 or less passes.
@@ -38,7 +40,7 @@ struct Budget {
     bool passes() const { return measured <= limit; }
 };
 
-/// The budgets of a full run, from the medians of the figures.
+/// The budgets of a full run, from the medians of the figures (the warm window's in each run).
 std::vector<Budget> budgetsFor(const BenchSources& sources, const std::vector<SourceFigures>& figures,
                                const WarmWindowFigures& warm);
 /// Prints the medians, one row per source, then the warm window's.

@@ -12,6 +12,8 @@ public:
     void add(double value) { values_.push_back(value); }
     /// True before the first measurement.
     bool empty() const { return values_.empty(); }
+    /// The largest measurement.
+    double highest() const { return *std::max_element(values_.begin(), values_.end()); }
     /// The middle measurement (the mean of the two middle ones for an even count).
     double median() const
     {

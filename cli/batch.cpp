@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,12 +32,19 @@ BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, Batc
                 convertBook(options, options.sources[static_cast<std::size_t>(book)], terminal, progress.slot(thread));
             progress.ended(thread);
             if (end == RunEnd::Written) ++written;
-            if (end == RunEnd::Declined) ++skipped;
-            if (end == RunEnd::Failed) ++failed;
+            // A page another program made meanwhile is kept, as a No would keep it.
+            if (end == RunEnd::Declined || end == RunEnd::PageAppeared) ++skipped;
+            if (end == RunEnd::Failed || end == RunEnd::Refused) ++failed;
         }
     };
     std::vector<std::jthread> pool;
-    for (int thread = 1; thread < threads; ++thread) pool.emplace_back(work, thread);
+    // Where the system starts no more threads (a process or memory limit), the books share
+    // the threads that did start, down to this one.
+    try {
+        for (int thread = 1; thread < threads; ++thread) pool.emplace_back(work, thread);
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
     work(0);
     pool.clear();
 

@@ -5,7 +5,11 @@
 #include "cli/terminal_message_box.h"
 #include "core/conversion_run.h"
 #include "core/page_path.h"
+#include "platform/path_parts.h"
 #include "platform/posix/posix_text_files.h"
+#include "platform/runtime_error.h"
+
+#include <new>
 
 namespace quire::cli {
 namespace {
@@ -55,11 +59,15 @@ std::string pagePathFor(const ConvertOptions& options, const std::string& source
 {
     if (options.page) return *options.page;
     if (source == StandardStream) return StandardStream;
-    return pagePathBeside(source);
+    const std::string beside = pagePathReplacingExtension(source);
+    if (options.pageDir) return *options.pageDir + "/" + std::string(nameOf(beside));
+    return beside;
 }
 
-RunEnd convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
-                   BatchProgress::Slot& progress)
+namespace {
+
+RunEnd convertBookOrThrow(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+                          BatchProgress::Slot& progress)
 {
     StandardInput input;
     if (source == StandardStream) {
@@ -83,6 +91,21 @@ RunEnd convertBook(const ConvertOptions& options, const std::string& source, Ter
                              .backgroundAttr = backgroundAttribute(options.picture),
                              .sourceEncoding = options.sourceEncoding};
     return run.convert(request, listener).end;
+}
+
+}  // namespace
+
+RunEnd convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+                   BatchProgress::Slot& progress)
+{
+    // A book that finds too little memory fails alone, in the window's words, and the
+    // others go on.
+    try {
+        return convertBookOrThrow(options, source, terminal, progress);
+    } catch (const std::bad_alloc&) {
+        terminal.writeLine(messageLine(source, errorMessage(error_number::OutOfMemory)));
+        return RunEnd::Failed;
+    }
 }
 
 }  // namespace quire::cli

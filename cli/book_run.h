@@ -11,7 +11,8 @@
 
 namespace quire::cli {
 
-/// Where the source's page goes: --page, standard output for standard input, or beside it as Browse names it.
+/// Where the source's page goes: --page, standard output for standard input, or beside it
+/// (or in --page-dir) with its extension replaced.
 std::string pagePathFor(const ConvertOptions& options, const std::string& source);
 
 /// Converts the source into its page and says how that ended; what went wrong is on the terminal by then.

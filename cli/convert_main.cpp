@@ -4,18 +4,22 @@
 #include "cli/batch_progress.h"
 #include "cli/convert_options.h"
 #include "cli/interrupt.h"
+#include "cli/page_clashes.h"
 #include "cli/progress_bar.h"
 #include "cli/terminal.h"
 #include "cli/terminal_texts.h"
 #include "doors/arguments.h"
+#include "platform/runtime_error.h"
 
 #include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace quire::cli {
@@ -59,7 +63,11 @@ int convert(const ConvertOptions& options, Language language)
     BatchCounts counts;
     {
         std::optional<ProgressBar> bar;
-        if (terminal.isTerminal() && !options.quiet) bar.emplace(terminal, progress, language);
+        try {
+            if (terminal.isTerminal() && !options.quiet) bar.emplace(terminal, progress, language);
+        } catch (const std::system_error&) {
+            // No thread for the bar: the books go on without it.
+        }
         counts = convertBatch(options, terminal, progress, threads);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -82,10 +90,16 @@ int convertMain(int argc, char** argv)
         switch (command.kind) {
         case CommandKind::Help: print(STDOUT_FILENO, helpText(language)); return exit_status::AllWritten;
         case CommandKind::Version: print(STDOUT_FILENO, versionText()); return exit_status::AllWritten;
-        case CommandKind::Convert: return convert(command.options, language);
+        case CommandKind::Convert:
+            refusePageClashes(command.options);
+            return convert(command.options, language);
         }
     } catch (const UsageError& error) {
         print(STDERR_FILENO, usageErrorText(language, error));
+    } catch (const std::bad_alloc&) {
+        // Too little memory even for the batch's own lists: no book was begun.
+        print(STDERR_FILENO, "quire-press: " + errorMessage(error_number::OutOfMemory) + "\n");
+        return exit_status::SomeNotWritten;
     }
     return exit_status::UsageError;
 }

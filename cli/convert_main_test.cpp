@@ -33,7 +33,7 @@ constexpr const char* OtherSource = "Another book.\n\nIts end.\n";
 
 bool mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-TEST(ConvertCommand, PutsEachPageBesideItsSourceAsBrowseNamesIt)
+TEST(ConvertCommand, PutsEachPageBesideItsSourceItsExtensionReplaced)
 {
     TempFolder folder;
     ASSERT_EQ(::mkdir((folder / "Мои книги").c_str(), 0755), 0);
@@ -47,8 +47,8 @@ TEST(ConvertCommand, PutsEachPageBesideItsSourceAsBrowseNamesIt)
     EXPECT_EQ(result.exitCode, exit_status::AllWritten) << result.errors;
     EXPECT_TRUE(sameBytes(readFile(folder / "a.html"), model::pageFile({}, Source)));
     EXPECT_TRUE(sameBytes(readFile(folder / "Мои книги/Война.html"), model::pageFile({}, OtherSource)));
-    // Browse drops four characters whatever they are.
-    EXPECT_TRUE(sameBytes(readFile(folder / "notes..html"), model::pageFile({}, Source)));
+    // The last extension goes, however long.
+    EXPECT_TRUE(sameBytes(readFile(folder / "notes.html"), model::pageFile({}, Source)));
     EXPECT_EQ(result.output, "");
     EXPECT_TRUE(result.errors.starts_with("quire-press: 3 written, 0 skipped, 0 failed in ")) << result.errors;
     EXPECT_TRUE(result.errors.ends_with(" s\n")) << result.errors;
@@ -185,7 +185,8 @@ TEST(ConvertCommand, HelpAndVersionAreTheProgramsForBothDoors)
     EXPECT_TRUE(inEnglish.output.starts_with("Usage: quire-press [FILE]\n  or:  quire-press --convert")) << inEnglish.output;
     EXPECT_TRUE(byLcAll.output.starts_with("Usage: ")) << byLcAll.output;
     for (const char* option : {"--author", "--title", "--face", "--author-size", "--title-size", "--body-size",
-                               "--heading-colour", "--text-colour", "--background", "--indent", "--page", "--source-encoding", "--force",
+                               "--heading-colour", "--text-colour", "--background", "--indent", "--page", "--page-dir", "-o",
+                               "--source-encoding", "--force",
                                "--jobs", "--quiet"}) {
         EXPECT_TRUE(mentions(inRussian.output, option)) << option;
         EXPECT_TRUE(mentions(inEnglish.output, option)) << option;

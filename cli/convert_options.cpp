@@ -4,6 +4,8 @@
 #include "doors/arguments.h"
 #include "platform/counted_text.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <string_view>
 
@@ -60,6 +62,10 @@ private:
             options.jobs = jobsFrom(argument.substr(2));
             return;
         }
+        if (argument.rfind("-o", 0) == 0 && argument.size() > 2) {
+            options.page = argument.substr(2);
+            return;
+        }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
         const auto value = [&] { return equals == std::string::npos ? nextValue(name) : argument.substr(equals + 1); };
@@ -67,13 +73,17 @@ private:
             options.jobs = jobsFrom(value());
             return;
         }
-        if (name == "--page") {
+        if (name == "--page" || name == "-o") {
             options.page = value();
             return;
         }
         if (name == "--source-encoding") {
             options.sourceEncoding = value();
             if (!isKnownEncoding(options.sourceEncoding)) throw UsageError(UsageError::Kind::UnknownEncoding, options.sourceEncoding);
+            return;
+        }
+        if (name == "--page-dir") {
+            options.pageDir = value();
             return;
         }
         for (const PageFieldRow& field : PageFieldTable) {
@@ -101,6 +111,12 @@ private:
         int standardInputs = 0;
         for (const std::string& source : options.sources) standardInputs += source == StandardStream ? 1 : 0;
         if (standardInputs > 1) throw UsageError(UsageError::Kind::StandardInputTwice, StandardStream);
+        if (options.pageDir) {
+            if (options.page) throw UsageError(UsageError::Kind::PageAndPageDir, *options.pageDir);
+            struct stat info {};
+            if (::stat(options.pageDir->c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+                throw UsageError(UsageError::Kind::NoPageDir, *options.pageDir);
+        }
     }
 
     const std::vector<std::string>& arguments_;
@@ -109,8 +125,9 @@ private:
 
 }  // namespace
 
-UsageError::UsageError(Kind kind, std::string argument)
-    : std::runtime_error("usage error: " + argument), kind_(kind), argument_(std::move(argument))
+UsageError::UsageError(Kind kind, std::string argument, std::string otherSource, std::string page)
+    : std::runtime_error("usage error: " + argument), kind_(kind), argument_(std::move(argument)),
+      otherSource_(std::move(otherSource)), page_(std::move(page))
 {
 }
 

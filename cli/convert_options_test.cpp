@@ -22,8 +22,9 @@ void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
 
 bool sameOptions(const ConvertOptions& a, const ConvertOptions& b)
 {
-    return a.fields == b.fields && a.picture == b.picture && a.page == b.page && a.force == b.force &&
-           a.quiet == b.quiet && a.jobs == b.jobs && a.sources == b.sources && a.sourceEncoding == b.sourceEncoding;
+    return a.fields == b.fields && a.picture == b.picture && a.page == b.page && a.pageDir == b.pageDir &&
+           a.force == b.force && a.quiet == b.quiet && a.jobs == b.jobs && a.sources == b.sources &&
+           a.sourceEncoding == b.sourceEncoding;
 }
 
 class ReadOptions : public testing::TestWithParam<OptionCase> {};
@@ -89,6 +90,21 @@ INSTANTIATE_TEST_SUITE_P(
                        o.sources = {"a.txt"};
                    }},
         OptionCase{"EncodingAuto", {"--source-encoding=auto", "a.txt"}, [](ConvertOptions& o) { o.sources = {"a.txt"}; }},
+        OptionCase{"ShortPage", {"-o", "p.html", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.page = "p.html";
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"ShortJoined", {"-op.html", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.page = "p.html";
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"PageDir", {"--page-dir=/", "a.txt", "b.txt"},
+                   [](ConvertOptions& o) {
+                       o.pageDir = "/";
+                       o.sources = {"a.txt", "b.txt"};
+                   }},
         OptionCase{"DashIsStandardInput", {"-", "--page", "-"},
                    [](ConvertOptions& o) {
                        o.page = "-";
@@ -135,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"StandardInputTwice", {"-", "a", "-"}, Kind::StandardInputTwice, "-"},
                     UsageCase{"UnknownEncoding", {"--source-encoding=koi9", "a"}, Kind::UnknownEncoding, "koi9"},
                     UsageCase{"EmptyEncoding", {"--source-encoding=", "a"}, Kind::UnknownEncoding, ""},
-                    UsageCase{"EncodingMissing", {"a", "--source-encoding"}, Kind::MissingValue, "--source-encoding"}),
+                    UsageCase{"EncodingMissing", {"a", "--source-encoding"}, Kind::MissingValue, "--source-encoding"},
+                    UsageCase{"ShortPageForTwo", {"-o", "p", "a", "b"}, Kind::PageForSeveral, "p"},
+                    UsageCase{"MissingPageDir", {"--page-dir", "/no/such/folder", "a"}, Kind::NoPageDir, "/no/such/folder"},
+                    UsageCase{"PageDirThatIsAFile", {"--page-dir=/proc/version", "a"}, Kind::NoPageDir, "/proc/version"},
+                    UsageCase{"PageAndPageDir", {"--page-dir=/", "-o", "p", "a"}, Kind::PageAndPageDir, "/"},
+                    UsageCase{"PageDirWithoutValue", {"a", "--page-dir"}, Kind::MissingValue, "--page-dir"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertOptions, HelpAndVersionNeedNoSource)

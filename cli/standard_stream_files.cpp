@@ -60,11 +60,27 @@ void StandardStreamFiles::openOutput(int number, const std::string& path)
     outputNumber_ = number;
 }
 
+void StandardStreamFiles::openNewOutput(int number, const std::string& path)
+{
+    if (path != StandardStream) return files_.openNewOutput(number, path);
+    outputNumber_ = number;
+}
+
+void StandardStreamFiles::reserve(int number, std::int64_t bytes)
+{
+    if (number != outputNumber_) files_.reserve(number, bytes);
+}
+
+void StandardStreamFiles::write(int number, std::string_view text)
+{
+    if (number != outputNumber_) return files_.write(number, text);
+    pendingOutput_.append(text);
+}
+
 void StandardStreamFiles::writeLine(int number, std::string_view text)
 {
     if (number != outputNumber_) return files_.writeLine(number, text);
-    writeOut(text);
-    writeOut("\r\n");
+    pendingOutput_.append(text).append("\r\n");
 }
 
 void StandardStreamFiles::close(int number)
@@ -74,14 +90,30 @@ void StandardStreamFiles::close(int number)
         input_.bytes.clear();
     } else if (number == outputNumber_) {
         outputNumber_ = 0;
+        const std::string page = std::move(pendingOutput_);
+        pendingOutput_.clear();
+        writeOut(page);
     } else {
         files_.close(number);
     }
 }
 
+void StandardStreamFiles::discard(int number)
+{
+    if (number == inputNumber_) return close(number);
+    if (number != outputNumber_) return files_.discard(number);
+    outputNumber_ = 0;
+    pendingOutput_.clear();
+}
+
 bool StandardStreamFiles::exists(const std::string& path)
 {
     return path != StandardStream && files_.exists(path);
+}
+
+bool StandardStreamFiles::sameFile(const std::string& first, const std::string& second)
+{
+    return first != StandardStream && second != StandardStream && files_.sameFile(first, second);
 }
 
 }  // namespace quire::cli

@@ -1,7 +1,8 @@
 #pragma once
 // One book's file services on a terminal: "-" as the source reads standard input and "-" as
 // the page writes standard output; every other path goes to the real file services, with
-// their atomic page write.
+// their atomic page write. Standard output cannot take back what it was sent, so its page
+// is held until the run commits it whole.
 #include "platform/text_files.h"
 
 #include <optional>
@@ -27,16 +28,24 @@ public:
     std::int64_t length(int number) override;
     std::string read(int number, std::int64_t count) override;
     void openOutput(int number, const std::string& path) override;
+    void openNewOutput(int number, const std::string& path) override;
+    /// Standard output needs no room.
+    void reserve(int number, std::int64_t bytes) override;
+    void write(int number, std::string_view text) override;
     void writeLine(int number, std::string_view text) override;
     void close(int number) override;
+    void discard(int number) override;
     /// Standard output is never an existing page.
     bool exists(const std::string& path) override;
+    /// Standard input and output are no file of their own.
+    bool sameFile(const std::string& first, const std::string& second) override;
 
 private:
     TextFiles& files_;
     int inputNumber_ = 0;   ///< the number standard input is open under; 0 when none
     int outputNumber_ = 0;  ///< the number standard output is open under; 0 when none
     StandardInput input_;
+    std::string pendingOutput_;  ///< standard output's page until the run commits it
 };
 
 }  // namespace quire::cli

@@ -30,6 +30,13 @@ std::string usageProblem(Language language, const UsageError& error)
         return ru ? "--page задаёт страницу только одного исходного файла" : "--page names the page of one source only";
     case UsageError::Kind::StandardInputTwice:
         return ru ? "стандартный ввод (-) читается только один раз" : "standard input (-) is read once only";
+    case UsageError::Kind::NoPageDir:
+        return ru ? withArgument("--page-dir: нет папки ", a) : withArgument("--page-dir: no folder ", a);
+    case UsageError::Kind::PageAndPageDir:
+        return ru ? "--page и --page-dir вместе не задаются" : "--page and --page-dir do not go together";
+    case UsageError::Kind::OnePageForTwo:
+        return ru ? a + " и " + error.otherSource() + " дали бы одну страницу " + error.page()
+                  : a + " and " + error.otherSource() + " would write one page, " + error.page();
     case UsageError::Kind::UnknownEncoding:
         return ru ? withArgument("неизвестная кодировка \"", a, "\"") : withArgument("unknown encoding \"", a, "\"");
     }

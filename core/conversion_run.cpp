@@ -1,15 +1,20 @@
 #include "core/conversion_run.h"
 
 #include "core/line_breaks.h"
-#include "platform/large_buffer.h"
 #include "platform/source_decoding.h"
 
+#include <algorithm>
 #include <new>
 
 namespace quire {
 namespace {
 
 constexpr int FileNumber = 1;
+// The page goes to its file whenever this much of it is built: the run then holds the source
+// and this buffer, whatever the book's length, and the buffer's memory is reused instead of
+// being handed out and cleared afresh by the kernel for every megabyte of the page.
+constexpr std::size_t PageBuffer = 1u << 20;
+constexpr std::int64_t LineEndBytes = 2;
 
 }  // namespace
 
@@ -44,7 +49,13 @@ void ConversionRun::build(const RunRequest& request, RunListener& listener, RunO
     endLinesAtLoneCarriageReturns(s.SourceText);
     outcome.reading = decoded.reading;
 
-    if (FileExists(request.pagePath)) {
+    // Replacing the source by its own page would lose the book.
+    if (files.sameFile(request.sourcePath, request.pagePath)) {
+        refuse(RunEnd::Refused, run_text::SourceIsPage + request.sourcePath, outcome);
+        return;
+    }
+    const bool replaceAgreed = FileExists(request.pagePath);
+    if (replaceAgreed) {
         std::string PromptText = "Файл " + request.pagePath + " уже существует!\r\nЗаменить его?";
         // Through a link the page lands in another file: the question names that one too.
         const std::string target = files.linkTarget(request.pagePath);
@@ -60,15 +71,23 @@ void ConversionRun::build(const RunRequest& request, RunListener& listener, RunO
     s.Stopped = false;
     const LineBreakCount breaks = countLineBreaks(s.SourceText);
     s.LinesLeft += breaks.total;
+    const PageFields fields = inPageCodePage(request.fields, request.backgroundAttr);
+    // A page that cannot be written (a folder that refuses it, a full disk, a file-size
+    // limit) is told before the countdown, and nothing of it is written.
+    const std::size_t pageBytes = pageLength(s.SourceText.size(), breaks, fields);
+    openPage(request.pagePath, replaceAgreed, static_cast<std::int64_t>(pageBytes) + LineEndBytes);
     listener.started(static_cast<std::int64_t>(s.SourceText.size()), s.LinesLeft);
 
-    const PageFields fields = inPageCodePage(request.fields, request.backgroundAttr);
     s.PageHtml.clear();
-    reserveLargeBuffer(s.PageHtml, pageLength(s.SourceText.size(), breaks, fields));
-    if (buildPage(fields, listener))
-        writePage(request.pagePath);
-    else
+    // A small book's page takes only its own room: many books at once share little memory.
+    s.PageHtml.reserve(std::min(pageBytes, PageBuffer + PageBuffer / 4));
+    if (buildPage(fields, listener)) {
+        files.writeLine(FileNumber, s.PageHtml);
+        files.close(FileNumber);
+    } else {
+        files.discard(FileNumber);
         outcome.end = RunEnd::Stopped;
+    }
     s.Stopped = true;
     becomeIdle();
 }
@@ -86,10 +105,13 @@ bool ConversionRun::buildPage(const PageFields& fields, RunListener& listener)
         const LineEnd end = findLineEnd(source, start);
         s.BreakPos = end.start == std::string_view::npos ? 0 : static_cast<std::int64_t>(end.start) + 1;
         if (s.BreakPos != 0) {
-            if (s.BreakPos != s.ScanPos) appendParagraphPiece(s.PageHtml, source.substr(start, end.start - start), fields);
+            if (s.BreakPos != s.ScanPos) {
+                appendParagraphPiece(s.PageHtml, sendIfLong(source.substr(start, end.start - start)), fields);
+                sendFullBuffer();
+            }
             s.ScanPos = static_cast<std::int64_t>(end.next) + 1;
         } else {
-            appendPageTail(s.PageHtml, source.substr(std::min(start, source.size())), fields);
+            appendPageTail(s.PageHtml, sendIfLong(source.substr(std::min(start, source.size()))), fields);
         }
         s.LinesLeft -= 1;
         listener.advanced(s.LinesLeft);
@@ -97,12 +119,33 @@ bool ConversionRun::buildPage(const PageFields& fields, RunListener& listener)
     return true;
 }
 
-void ConversionRun::writePage(const std::string& path)
+void ConversionRun::openPage(const std::string& path, bool replaceAgreed, std::int64_t bytes)
 {
     TextFiles& files = toolkit_.textFiles;
-    files.openOutput(FileNumber, path);
-    files.writeLine(FileNumber, state_.PageHtml);
-    files.close(FileNumber);
+    if (replaceAgreed)
+        files.openOutput(FileNumber, path);
+    else
+        files.openNewOutput(FileNumber, path);
+    files.reserve(FileNumber, bytes);
+}
+
+std::string_view ConversionRun::sendIfLong(std::string_view text)
+{
+    if (text.size() < PageBuffer) return text;
+    sendBuffer();
+    toolkit_.textFiles.write(FileNumber, text);
+    return {};
+}
+
+void ConversionRun::sendFullBuffer()
+{
+    if (state_.PageHtml.size() >= PageBuffer) sendBuffer();
+}
+
+void ConversionRun::sendBuffer()
+{
+    toolkit_.textFiles.write(FileNumber, state_.PageHtml);
+    state_.PageHtml.clear();
 }
 
 void ConversionRun::becomeIdle()
@@ -113,16 +156,29 @@ void ConversionRun::becomeIdle()
 
 void ConversionRun::fail(const RunRequest& request, const RuntimeError& error, RunOutcome& outcome)
 {
-    const std::string message = error.number() == error_number::FileNotFound
-                                    ? "Файл не найден!\r\n" + request.sourcePath
-                                    : error.description() + " Error " + std::to_string(error.number());
-    toolkit_.messageBox.show(message, message_style::WarningOk, run_text::Title);
-    toolkit_.textFiles.close(FileNumber);
-    state_.Stopped = true;
-    becomeIdle();
-    outcome.end = RunEnd::Failed;
+    // A page that another program made after the check is theirs: it was kept, and says so.
+    const RunEnd end = error.number() == error_number::FileAlreadyExists ? RunEnd::PageAppeared : RunEnd::Failed;
+    refuse(end,
+           error.number() == error_number::FileNotFound ? "Файл не найден!\r\n" + request.sourcePath
+                                                        : errorMessage(error.number()),
+           outcome);
     outcome.errorNumber = error.number();
     outcome.errorText = error.description();
+}
+
+void ConversionRun::refuse(RunEnd end, const std::string& message, RunOutcome& outcome)
+{
+    toolkit_.messageBox.show(message, message_style::WarningOk, run_text::Title);
+    // Whatever of the page was sent stays unnamed: the page is as it was.
+    toolkit_.textFiles.discard(FileNumber);
+    state_.Stopped = true;
+    becomeIdle();
+    outcome.end = end;
+}
+
+void ConversionRun::abandonPage()
+{
+    toolkit_.textFiles.discard(FileNumber);
 }
 
 bool ConversionRun::FileExists(const std::string& path)

@@ -1,8 +1,10 @@
 #pragma once
 // The conversion run: turns the source file into the page, pass by pass, and returns what
-// came of it. It knows no window: it reports to a listener, asks the overwrite question and
-// reports a failure through the message box, and ends early when asked to stop, so the main
-// window and the terminal are both front ends of this one run.
+// came of it. The page goes into its file as it grows, through a buffer of a megabyte, so
+// that a run holds the source and little more. It knows no window: it reports to a
+// listener, asks the overwrite question and reports a failure through the message box, and
+// ends early when asked to stop, so the main window and the terminal are both front ends of
+// this one run.
 #include "core/page_format.h"
 #include "core/run_listener.h"
 #include "core/run_outcome.h"
@@ -22,6 +24,7 @@ inline constexpr const char* Waiting = "Ожидайте...";
 inline constexpr const char* Done = "Готово...";
 inline constexpr const char* Interrupted = "Конвертация прервана!";
 inline constexpr const char* LinkedPage = "\r\nЭто ссылка: будет заменён файл ";
+inline constexpr const char* SourceIsPage = "Страница не может заменить свой исходный файл!\r\n";
 inline constexpr const char* CloseQuestion = "Конвертация не завершена!\r\nОстановить и выйти?";
 }  // namespace run_text
 
@@ -33,6 +36,9 @@ public:
     RunOutcome convert(const RunRequest& request, RunListener& listener);
     /// Asks the run under way to end at the top of its next pass.
     void requestStop() { state_.Stopped = true; }
+    /// Drops the page in the making, as the program is about to end in the middle of the run:
+    /// where the page could not be unnamed, no hidden file of it is left behind.
+    void abandonPage();
     /// The run's variables, idle between runs.
     const RunState& state() const { return state_; }
     /// True when the path names an existing file (not a folder), hidden files included.
@@ -41,13 +47,25 @@ public:
 private:
     /// Carries the run out, noting in the outcome what it read and how it ended.
     void build(const RunRequest& request, RunListener& listener, RunOutcome& outcome);
-    /// Builds PageHtml pass by pass; false when a stop ended it before the last pass.
+    /// Builds the page pass by pass into PageHtml, which goes on to the page's file as it
+    /// fills; false when a stop ended it before the last pass.
     bool buildPage(const PageFields& fields, RunListener& listener);
-    void writePage(const std::string& path);
+    /// Opens the page for that many bytes; replacing only what the user agreed to replace.
+    void openPage(const std::string& path, bool replaceAgreed, std::int64_t bytes);
+    /// Sends PageHtml to the page's file once it holds a buffer's worth.
+    void sendFullBuffer();
+    /// A paragraph's text or the last segment as the page takes it: a text longer than the
+    /// buffer goes to the page's file straight from the source, after what PageHtml holds,
+    /// and what is left for PageHtml is then empty.
+    std::string_view sendIfLong(std::string_view text);
+    /// Sends what PageHtml holds to the page's file and empties it.
+    void sendBuffer();
     /// Idle again, as every end of a run leaves it.
     void becomeIdle();
     /// Reports the error and notes it in the outcome.
     void fail(const RunRequest& request, const RuntimeError& error, RunOutcome& outcome);
+    /// Ends the run with the message that says why, and notes how it ended: nothing is written.
+    void refuse(RunEnd end, const std::string& message, RunOutcome& outcome);
 
     RunServices toolkit_;  ///< a bundle of references, kept by value: callers hand over a temporary
     RunState state_;

@@ -7,6 +7,8 @@
 #include "tests/support/scripted_run.h"
 #include "tests/support/temp_folder.h"
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include <set>
@@ -162,6 +164,8 @@ TEST_F(ConversionRunTest, CloseGuardYesEndsTheProgramWithoutAPage)
     EXPECT_EQ(kit.messageBox.calls[0].title, "Warning!");
     EXPECT_EQ(kit.eventPump.count, 2);
     EXPECT_FALSE(pageWritten());
+    // The page in the making is dropped before the End, which leaves no room to do it after.
+    EXPECT_EQ(kit.textFiles.log.back(), "discard 1");
     EXPECT_EQ(kit.beeper.count, 0);
 }
 
@@ -242,17 +246,17 @@ TEST_F(ConversionRunTest, MissingSourceIsReportedWithItsPath)
     EXPECT_EQ(kit.messageBox.calls.size(), 1u);
 }
 
-// After a failed write the window is idle again: the next run counts from the right number
-// and a close asks nothing.
-TEST_F(ConversionRunTest, WriteIntoMissingFolderIsReportedAndTheWindowIsIdleAgain)
+// A page that cannot be written is told before the countdown begins; the window is idle
+// again: the next run counts from the right number and a close asks nothing.
+TEST_F(ConversionRunTest, WriteIntoMissingFolderIsReportedBeforeTheCountdownAndTheWindowIsIdleAgain)
 {
     window.output = "/nowhere/output.html";
     go("A\r\nB");
 
     EXPECT_THAT(prompts(), ElementsAre("Путь не найден Error 76"));
     EXPECT_EQ(kit.messageBox.calls[0].style, message_style::WarningOk);
-    EXPECT_EQ(window.status, "Ожидайте...");
-    EXPECT_THAT(window.captions, ElementsAre("0 - 1", "0 - 0"));
+    EXPECT_NE(window.status, "Ожидайте...");
+    EXPECT_THAT(window.captions, ElementsAre());
     EXPECT_EQ(kit.beeper.count, 0);
     EXPECT_TRUE(run.state().Stopped);
     EXPECT_EQ(run.state().LinesLeft, 1);
@@ -269,7 +273,9 @@ TEST_F(ConversionRunTest, WriteIntoMissingFolderIsReportedAndTheWindowIsIdleAgai
     EXPECT_TRUE(pageWritten());
 }
 
-TEST_F(ConversionRunTest, WriteFailingPartWayKeepsTheOldPage)
+// The disk's room for the whole page is taken before the countdown: a page that does not fit
+// is told at once, and the old page stays.
+TEST_F(ConversionRunTest, APageTheDiskCannotTakeIsReportedBeforeTheCountdownAndTheOldPageKept)
 {
     kit.textFiles.files[window.output] = "old page";
     kit.textFiles.diskSpace = 100;
@@ -278,7 +284,8 @@ TEST_F(ConversionRunTest, WriteFailingPartWayKeepsTheOldPage)
 
     EXPECT_THAT(prompts(), ElementsAre(OverwriteQuestion, "Диск заполнен Error 61"));
     EXPECT_EQ(page(), "old page");
-    EXPECT_EQ(kit.textFiles.log.back(), "close 1");
+    EXPECT_THAT(window.captions, ElementsAre());
+    EXPECT_EQ(kit.textFiles.log.back(), "discard 1");
     EXPECT_TRUE(run.state().Stopped);
     EXPECT_FALSE(window.locked);
 }
@@ -293,14 +300,38 @@ TEST_F(ConversionRunTest, TwoRunsInARowEachCountFromTheStart)
     EXPECT_EQ(kit.beeper.count, 2);
 }
 
-TEST_F(ConversionRunTest, OutputOverTheSourceReplacesItByThePageOfTheTextReadBefore)
+// The page written over its source would lose the book: the run refuses before it asks.
+TEST_F(ConversionRunTest, OutputThatIsTheSourceIsRefusedWithoutAQuestion)
 {
-    window.output = window.source;
-    kit.messageBox.answers = {button_code::Yes};
-    go("One.\r\nTwo.");
+    const struct {
+        const char* name;
+        std::string output;
+    } cases[] = {{"the same path", "/books/input.txt"}, {"a link to the source", "/books/link.html"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit.messageBox.calls.clear();
+        kit.textFiles.links["/books/link.html"] = "/books/input.txt";
+        window.output = c.output;
+        kit.messageBox.answers = {button_code::Yes};
+        go("One.\r\nTwo.");
 
-    EXPECT_THAT(prompts(), ElementsAre("Файл /books/input.txt уже существует!\r\nЗаменить его?"));
-    EXPECT_EQ(bodyOf(kit.textFiles.files[window.source]), Indent + "One.\r\n<br>" + Indent + "Two.");
+        EXPECT_THAT(prompts(), ElementsAre("Страница не может заменить свой исходный файл!\r\n/books/input.txt"));
+        EXPECT_EQ(kit.textFiles.files[window.source], "One.\r\nTwo.");
+        EXPECT_TRUE(run.state().Stopped);
+        EXPECT_EQ(run.state().LinesLeft, 1);
+    }
+}
+
+// No page was there to ask about: one that another program makes while the page is built
+// is nobody's to replace, so the run keeps it and says so.
+TEST_F(ConversionRunTest, APageMadeAfterTheCheckIsKeptAndTheRunFails)
+{
+    kit.textFiles.appearing[window.output] = "their page";
+    go("One.");
+
+    EXPECT_THAT(prompts(), ElementsAre("Файл уже существует Error 58"));
+    EXPECT_EQ(kit.textFiles.files[window.output], "their page");
+    EXPECT_TRUE(run.state().Stopped);
 }
 
 // Real files show what the scripted ones cannot: a page written over its own source, the
@@ -319,15 +350,22 @@ protected:
     WindowRun diskRun{window, kit.toolkit({.textFiles = &files})};
 };
 
-TEST_F(ConversionRunOnDiskTest, OutputOverTheSourceReplacesTheSourceFile)
+TEST_F(ConversionRunOnDiskTest, OutputThatIsTheSourceByAnyNameIsRefusedAndTheSourceKept)
 {
     folder.write("input.txt", "One.\r\nTwo.");
-    window.output = window.source;
-    kit.messageBox.answers = {button_code::Yes};
-    goOnDisk();
+    ASSERT_EQ(::symlink("input.txt", (folder / "soft.html").c_str()), 0);
+    ASSERT_EQ(::link((folder / "input.txt").c_str(), (folder / "hard.html").c_str()), 0);
+    for (const std::string& output : {window.source, folder / "./input.txt", folder / "soft.html", folder / "hard.html"}) {
+        SCOPED_TRACE(output);
+        kit.messageBox.calls.clear();
+        window.output = output;
+        kit.messageBox.answers = {button_code::Yes};
+        goOnDisk();
 
-    EXPECT_EQ(bodyOf(folder.read("input.txt")), Indent + "One.\r\n<br>" + Indent + "Two.");
-    EXPECT_EQ(folder.names(), std::set<std::string>{"input.txt"});
+        EXPECT_THAT(prompts(), ElementsAre("Страница не может заменить свой исходный файл!\r\n" + window.source));
+        EXPECT_EQ(folder.read("input.txt"), "One.\r\nTwo.");
+        EXPECT_EQ(folder.names(), (std::set<std::string>{"hard.html", "input.txt", "soft.html"}));
+    }
 }
 
 TEST_F(ConversionRunOnDiskTest, WriteFailingPartWayKeepsTheOldPageAndLeavesNoTemporaryFile)

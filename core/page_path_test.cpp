@@ -23,5 +23,26 @@ TEST(PagePathBesideTest, TheLastFourCharactersGiveWayWhateverTheyAre)
     for (const auto& c : cases) EXPECT_EQ(pagePathBeside(c.source), c.page) << c.source;
 }
 
+TEST(PagePathReplacingExtensionTest, TheNamesLastExtensionGivesWayOrHtmlIsAdded)
+{
+    const struct {
+        const char* source;
+        const char* page;
+    } cases[] = {
+        {"/books/novel.txt", "/books/novel.html"},
+        {"a.md", "a.html"},
+        {"chapter1", "chapter1.html"},
+        {"notes.text", "notes.html"},
+        {"README", "README.html"},
+        {"dir.d/ab", "dir.d/ab.html"},
+        {"archive.tar.gz", "archive.tar.html"},
+        {".notes", ".notes.html"},
+        {"dir/.notes.txt", "dir/.notes.html"},
+        {"/книги/роман.текст", "/книги/роман.html"},
+        {"trailing.", "trailing.html"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pagePathReplacingExtension(c.source), c.page) << c.source;
+}
+
 }  // namespace
 }  // namespace quire

@@ -114,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"SourceMissing", [](ScriptedTextFiles& f, ScriptedMessageBox&) { f.files.erase(Source); }, 0,
                 RunEnd::Failed, error_number::FileNotFound, {"finished"}, false},
         EndCase{"PageFolderMissing", [](ScriptedTextFiles& f, ScriptedMessageBox&) { f.openErrors[Page] = error_number::PathNotFound; }, 0,
-                RunEnd::Failed, error_number::PathNotFound,
-                {"started 7 3", "advanced 2", "advanced 1", "advanced 0", "finished"}, false}),
+                RunEnd::Failed, error_number::PathNotFound, {"finished"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunEndTest, AStopAskedFromTheListenerEndsTheRunAtTheNextPass)

@@ -13,7 +13,7 @@ struct RunState {
     std::string SourceText;          ///< the whole source during a run (windows-1251)
     std::int64_t ScanPos = 0;        ///< 1-based start of the next paragraph
     std::int64_t BreakPos = 0;       ///< 1-based start of the next line end, 0 when none
-    std::string PageHtml;            ///< the page built so far (windows-1251)
+    std::string PageHtml;            ///< the page built and not yet sent to its file (windows-1251)
     bool Stopped = true;             ///< true while idle or once a stop was asked
 
     /// Empties SourceText and PageHtml and gives their memory back, as the end of every run does.

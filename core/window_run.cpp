@@ -35,8 +35,8 @@ void WindowRun::finished(const RunOutcome& outcome)
 {
     caption_.reset();
     if (outcome.reading) window_.sourceRead(*outcome.reading);
-    // A failure has had its message; the status and the caption stay as they were.
-    if (outcome.end == RunEnd::Failed) {
+    // A failure or a refusal has had its message; the status and the caption stay as they were.
+    if (endedWithMessage(outcome.end)) {
         window_.UnlockControls();
         return;
     }
@@ -59,6 +59,7 @@ void WindowRun::Form_Unload(bool& Cancel)
     const int answer = messageBox_.show(run_text::CloseQuestion, message_style::WarningYesNo, run_text::Title);
     if (answer == button_code::Yes) {
         run_.requestStop();
+        run_.abandonPage();
         programEnd_.end();
     }
     Cancel = true;

@@ -14,12 +14,14 @@ constexpr const char* EnglishBeforeFields = R"(Usage: quire-press [FILE]
 Opens the Quire Press window, which turns a text file, one paragraph per line, into
 an HTML page laid out like a page of a book. With --convert it does what the window's
 GO does for each SOURCE, with no window and no display: each page goes beside its
-source, named as Browse names it (the last four characters of the path, ".txt",
-give way to ".html"); a SOURCE of - reads standard input, and its page goes to
-standard output. Pages are written in windows-1251.
+source, its name's last extension replaced by ".html" (a.md gives a.html, chapter1
+gives chapter1.html); a SOURCE of - reads standard input, and its page goes to
+standard output. Two sources with one page are refused before any page is written.
+Pages are written in windows-1251.
 
 The window:
-  FILE                         the source text; the page is named beside it
+  FILE                         the source text; the page is named beside it,
+                               its extension replaced
   --                           take what follows as the file, even if it begins
                                with a dash
 
@@ -27,7 +29,8 @@ The window:
 
 constexpr const char* EnglishAfterFields = R"(
 The run of --convert:
-      --page=PATH              the page of the one SOURCE; - for standard output
+  -o, --page=PATH              the page of the one SOURCE; - for standard output
+      --page-dir=DIR           put every page into the existing folder DIR
       --source-encoding=NAME   read every SOURCE in NAME, any name iconv knows
                                (koi8-r, cp866, utf-16le...); auto, the default,
                                goes by a byte-order mark, UTF-8 or the detector of
@@ -51,12 +54,14 @@ constexpr const char* RussianBeforeFields = R"(Использование: quire
 Открывает окно Quire Press, которое превращает текстовый файл (абзац в строке) в
 HTML-страницу, свёрстанную как страница книги. С --convert делает для каждого
 ИСХОДНОГО то же, что кнопка GO, но без окна и без дисплея: страница ложится рядом
-с исходным файлом под тем именем, что даёт ей Browse (последние четыре знака пути,
-".txt", сменяются на ".html"); ИСХОДНЫЙ "-" читается со стандартного ввода, и его
-страница уходит на стандартный вывод. Страницы пишутся в windows-1251.
+с исходным файлом, последнее расширение имени сменяется на ".html" (a.md даёт
+a.html, chapter1 - chapter1.html); ИСХОДНЫЙ "-" читается со стандартного ввода, и
+его страница уходит на стандартный вывод. Два исходных файла с одной страницей
+отвергаются, пока не записана ни одна страница. Страницы пишутся в windows-1251.
 
 Окно:
-  ФАЙЛ                         исходный текст; страница получит имя рядом с ним
+  ФАЙЛ                         исходный текст; страница получит имя рядом с ним,
+                               со сменой расширения
   --                           всё, что дальше, - имя файла, даже если оно
                                начинается с дефиса
 
@@ -64,7 +69,8 @@ HTML-страницу, свёрстанную как страница книги
 
 constexpr const char* RussianAfterFields = R"(
 Работа --convert:
-      --page=ПУТЬ              страница единственного ИСХОДНОГО; "-" - стандартный вывод
+  -o, --page=ПУТЬ              страница единственного ИСХОДНОГО; "-" - стандартный вывод
+      --page-dir=ПАПКА         класть все страницы в существующую ПАПКУ
       --source-encoding=ИМЯ    читать каждый ИСХОДНЫЙ в кодировке ИМЯ, любой, что знает
                                iconv (koi8-r, cp866, utf-16le...); auto, по умолчанию, -
                                по метке порядка байтов, по UTF-8 или по распознаванию

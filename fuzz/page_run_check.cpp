@@ -88,9 +88,10 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     const std::string text = model::sourceText(source, codePage);
     const std::size_t passes = model::passes(text);
     const bool asked = pageExists, declined = pageExists && !answerYes;
-    const bool stopped = !declined && stopAt != 0 && stopAt <= passes;
-    const bool written = !declined && (!stopped || stopAt == passes);
-    const bool diskFull = written && shortDisk && page.size() > room;
+    // The page's room is taken before the countdown: a page the disk cannot hold ends the run there.
+    const bool diskFull = !declined && shortDisk && page.size() > room;
+    const bool stopped = !declined && !diskFull && stopAt != 0 && stopAt <= passes;
+    const bool written = !declined && !diskFull && (!stopped || stopAt == passes);
 
     std::vector<std::string> messages;
     if (asked) messages.push_back("Файл " + std::string(PagePath) + " уже существует!\r\nЗаменить его?");
@@ -110,7 +111,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
         return "no page";
     }
 
-    const std::size_t passesRun = declined ? 0 : stopped ? stopAt : passes;
+    const std::size_t passesRun = declined || diskFull ? 0 : stopped ? stopAt : passes;
     if (static_cast<std::size_t>(kit.eventPump.count) != passesRun) return "the passes made";
     if (window.captions.size() != passesRun + (diskFull ? 0 : 1)) return "the captions";
     for (std::size_t i = 0; i < passesRun; ++i)
@@ -118,7 +119,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     if (!diskFull && window.captions.back() != "Quire™") return "the idle caption";
     if (kit.beeper.count != (diskFull ? 0 : 1)) return "the beep";
 
-    // The page's length is worked out ahead to reserve its memory; it must be exact.
+    // The page's length is worked out ahead to reserve its room on the disk; it must be exact.
     const PageFields inCodePage = inPageCodePage(window.fields, backgroundAttribute(fields.picture));
     if (pageLength(text.size(), countLineBreaks(text), inCodePage) + 2 != page.size()) return "the page's length";
 

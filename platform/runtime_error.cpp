@@ -10,6 +10,7 @@ std::string errorDescription(int number)
     case error_number::FileNotFound: return "Файл не найден";
     case error_number::FileAlreadyOpen: return "Файл уже открыт";
     case error_number::DeviceIoError: return "Ошибка ввода-вывода устройства";
+    case error_number::FileAlreadyExists: return "Файл уже существует";
     case error_number::DiskFull: return "Диск заполнен";
     case error_number::TooManyFiles: return "Слишком много файлов";
     case error_number::PermissionDenied: return "Отказано в разрешении";
@@ -17,6 +18,11 @@ std::string errorDescription(int number)
     case error_number::PathNotFound: return "Путь не найден";
     default: return "Ошибка приложения";
     }
+}
+
+std::string errorMessage(int number)
+{
+    return errorDescription(number) + " Error " + std::to_string(number);
 }
 
 RuntimeError::RuntimeError(int number)

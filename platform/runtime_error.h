@@ -12,6 +12,7 @@ inline constexpr int BadFileName = 52;
 inline constexpr int FileNotFound = 53;
 inline constexpr int FileAlreadyOpen = 55;
 inline constexpr int DeviceIoError = 57;
+inline constexpr int FileAlreadyExists = 58;
 inline constexpr int DiskFull = 61;
 inline constexpr int TooManyFiles = 67;
 inline constexpr int PermissionDenied = 70;
@@ -21,6 +22,8 @@ inline constexpr int PathNotFound = 76;
 
 /// Russian description of a run-time error number (UTF-8).
 std::string errorDescription(int number);
+/// The failure message of an error as the run shows it: its description, " Error " and its number.
+std::string errorMessage(int number);
 
 class RuntimeError : public std::runtime_error {
 public:

@@ -41,7 +41,7 @@ public:
 
     /// Shows the window centred on the screen.
     void showCentred();
-    /// Takes a file handed over by the desktop as the source and names the page beside it, as Browse does.
+    /// Takes a file handed over by the desktop as the source and names the page beside it, its extension replaced.
     void openSourceFile(const std::string& path);
 
     // RunWindow

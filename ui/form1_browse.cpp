@@ -47,13 +47,14 @@ void Form1::BrowseSource()
     if (toolkit_.openFileDialog.GetOpenFileNameA(dialog) == 0) return;
 
     dialog.lpstrFile = std::string(textMember(dialog.lpstrFile));
-    openSourceFile(*dialog.lpstrFile);
+    Text2->setTextUtf8(*dialog.lpstrFile);
+    Text3->setTextUtf8(pagePathBeside(*dialog.lpstrFile));
 }
 
 void Form1::openSourceFile(const std::string& path)
 {
     Text2->setTextUtf8(path);
-    Text3->setTextUtf8(pagePathBeside(path));
+    Text3->setTextUtf8(pagePathReplacingExtension(path));
 }
 
 }  // namespace quire

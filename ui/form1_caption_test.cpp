@@ -88,8 +88,7 @@ TEST(Form1CaptionTest, TakesEveryCountdownValueWhileTheTitleKeepsAScreensPace)
         {"a finished run", longSource(), std::nullopt, 0, countdownFrom(3000) + "Quire™", "Quire™"},
         {"a run stopped in its second pass", "a\r\nb\r\nc\r\nd", std::nullopt, 2, {"0 - 3", "0 - 2", "Quire™"},
          "Quire™"},
-        {"a run whose page fails to write keeps the last count", "A\r\nB", std::size_t{0}, 0, {"0 - 1", "0 - 0"},
-         "0 - 0"},
+        {"a run whose page cannot be written shows no count", "A\r\nB", std::size_t{0}, 0, {}, "Quire™"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,7 +67,7 @@ protected:
     static QUrl fileUrl(const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
 };
 
-TEST_F(Form1HandedOverTest, AFileOnTheCommandLineFillsBothFieldsAsBrowseNamesThem)
+TEST_F(Form1HandedOverTest, AFileOnTheCommandLineFillsBothFieldsItsExtensionReplaced)
 {
     struct Case {
         std::string given, page;
@@ -74,7 +76,10 @@ TEST_F(Form1HandedOverTest, AFileOnTheCommandLineFillsBothFieldsAsBrowseNamesThe
         {"/books/novel.txt", "/books/novel.html"},
         {"/BOOKS/NOVEL.TXT", "/BOOKS/NOVEL.html"},
         {"book.txt", "book.html"},                  // relative to where it was started, as given
-        {"/книги/сказка", "/книги/ск.html"},        // four letters go, not four bytes
+        {"/книги/сказка", "/книги/сказка.html"},    // no extension: one is added
+        {"a.md", "a.html"},
+        {"notes.text", "notes.html"},
+        {"dir.d/ab", "dir.d/ab.html"},              // a dot in the folder is no extension
         {"/nowhere/missing.txt", "/nowhere/missing.html"},  // GO says what is missing
     };
     for (const Case& c : cases) {
@@ -111,6 +116,16 @@ TEST_F(Form1HandedOverTest, AFileDroppedAnywhereOnTheIdleWindowFillsBothFields)
         EXPECT_EQ(form.sourcePath(), novel);
         EXPECT_EQ(form.outputPath(), "/книги/мой роман.html");
         EXPECT_EQ(form.Text4->textUtf8(), "Автор") << "the address is not typed into the field";
+    }
+}
+
+TEST_F(Form1HandedOverTest, ADroppedFileHasItsLastExtensionReplacedNotItsLastFourCharacters)
+{
+    for (const auto& [dropped, page] : {std::pair<std::string, std::string>{"/books/notes.md", "/books/notes.html"},
+                                        {"/books/README", "/books/README.html"}}) {
+        const Drag drag = dragAndDrop(form, *files({fileUrl(dropped)}));
+        EXPECT_TRUE(drag.dropped) << dropped;
+        EXPECT_EQ(form.outputPath(), page);
     }
 }
 

@@ -68,6 +68,7 @@ int errorNumberFor(int errnoValue, const std::string& path)
     case EISDIR: case ELOOP: case EROFS: case ETXTBSY: case EBUSY: return error_number::PathFileAccessError;
     case EACCES: case EPERM: return error_number::PermissionDenied;
     case ENOSPC: case EFBIG: case EDQUOT: return error_number::DiskFull;
+    case EEXIST: return error_number::FileAlreadyExists;
     case ENAMETOOLONG: case EINVAL: case EILSEQ: return error_number::BadFileName;
     case EMFILE: case ENFILE: return error_number::TooManyFiles;
     case ENOMEM: return error_number::OutOfMemory;

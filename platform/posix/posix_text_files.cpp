@@ -4,12 +4,16 @@
 #include "platform/path_parts.h"
 #include "platform/posix/descriptors.h"
 #include "platform/posix/link_following.h"
+#include "platform/posix/temporary_names.h"
 #include "platform/runtime_error.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +22,6 @@
 #include <climits>
 #include <cstdlib>
 #include <mutex>
-#include <random>
 #include <string>
 
 namespace quire {
@@ -70,17 +73,6 @@ bool renameCanReplace(int folder, const struct stat& page)
     return !(info.st_mode & S_ISVTX) || user == 0 || user == page.st_uid || user == info.st_uid;
 }
 
-// A hidden name beside the page for the page in the making. The page's own name is cut
-// where needed, so that a page whose name is as long as a folder allows can still be written.
-std::string temporaryName(std::string_view page)
-{
-    constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937 generator{std::random_device{}()};  // pages may be written on several threads
-    std::string name = "." + std::string(page.substr(0, NAME_MAX - 8)) + ".";
-    for (int i = 0; i < 6; ++i) name += Letters[generator() % Letters.size()];
-    return name;
-}
-
 /// Gives an unnamed file a name in the folder; false with errno set when that fails.
 bool linkUnnamed(int fd, int folder, const std::string& name)
 {
@@ -100,6 +92,39 @@ void reserveRoom(int fd, off_t bytes)
         throw RuntimeError(error_number::DiskFull);
     if (bytes > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, bytes) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         raise(errno, {});
+}
+
+/// An unnamed file to build an in-place page in: in the page's folder where it takes one,
+/// else in the temporary folder, else in memory, since such a folder often takes no new files.
+int openStaging(int folder)
+{
+    int fd = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    const char* temporary = std::getenv("TMPDIR");
+    fd = ::open(temporary && *temporary ? temporary : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    fd = ::memfd_create("quire-page", MFD_CLOEXEC);
+    if (fd < 0) raise(errno, {});
+    return fd;
+}
+
+/// The file the path names, links followed, looked up relative to its folder like a write,
+/// so that a path longer than the system takes whole is judged as the write will find it;
+/// false when there is no such file, and any other failure raised.
+bool statRelative(const std::string& path, struct stat& info)
+{
+    const int folder = ::open(folderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        raise(errno, path);
+    }
+    const std::string name(nameOf(path));
+    const int found = ::fstatat(folder, name.empty() ? "." : name.c_str(), &info, 0);
+    const int error = errno;
+    ::close(folder);
+    if (found == 0) return true;
+    if (error == ENOENT || error == ENOTDIR) return false;
+    raise(error, path);
 }
 
 }  // namespace
@@ -129,7 +154,9 @@ void PosixTextFiles::openInput(int number, const std::string& path)
     if (path.empty()) throw RuntimeError(error_number::BadFileName);
     // Non-blocking, so that a named pipe cannot hang the window in open(); only a regular
     // file is read, and its reads block again.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // A link planted in a shared folder must not hand the run another user's file.
+    const std::string target = followPageLinks(path);
+    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) raise(errno, path);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
@@ -160,20 +187,34 @@ std::string PosixTextFiles::read(int number, std::int64_t count)
 
 void PosixTextFiles::openOutput(int number, const std::string& path)
 {
+    openPage(number, path, false);
+}
+
+void PosixTextFiles::openNewOutput(int number, const std::string& path)
+{
+    openPage(number, path, true);
+}
+
+void PosixTextFiles::openPage(int number, const std::string& path, bool mustBeNew)
+{
     if (open_.count(number)) throw RuntimeError(error_number::FileAlreadyOpen);
     if (path.empty()) throw RuntimeError(error_number::BadFileName);
     Open file;
     file.output = true;
+    file.mustBeNew = mustBeNew;
     file.target = followPageLinks(path);
     file.name = std::string(nameOf(file.target));
     if (file.name.empty()) throw RuntimeError(error_number::PathFileAccessError);
     file.folder = openFolder(folderOf(file.target));
     try {
+        removeLeftovers(file.folder);
         struct stat existing {};
         file.replaces = ::fstatat(file.folder, file.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
         if (!file.replaces && errno != ENOENT) raise(errno, file.target);
         // Renaming over a folder, a device or a pipe would put a file where none was.
         if (file.replaces && !S_ISREG(existing.st_mode)) throw RuntimeError(error_number::PathFileAccessError);
+        // Nobody was asked about this page: it came after the question.
+        if (file.replaces && mustBeNew) throw RuntimeError(error_number::FileAlreadyExists);
         // A page the user may not write stays as it is, as it would if it were opened in place.
         if (file.replaces && ::faccessat(file.folder, file.name.c_str(), W_OK, AT_EACCESS) != 0)
             raise(errno, file.target);
@@ -206,9 +247,20 @@ void PosixTextFiles::openTemporary(Open& file, const struct stat* existing)
         raise(errno, file.target);
     }
     file.fd = fd;
+    // The mode waits for the last write: a write by a user without CAP_FSETID clears the
+    // set-user and set-group bits.
+    file.mode = existing ? (existing->st_mode & 07777) : (0666 & ~currentUmask());
+    file.ownerKept = existing && ::geteuid() == 0;
+    if (existing) {
+        file.owner = existing->st_uid;
+        file.group = existing->st_gid;
+    }
+}
+
+void PosixTextFiles::setMode(Open& file)
+{
     // The owner first: a change of owner clears the set-user and set-group bits.
-    const mode_t mode = existing ? (existing->st_mode & 07777) : (0666 & ~currentUmask());
-    if ((existing && ::geteuid() == 0 && ::fchown(fd, existing->st_uid, existing->st_gid) != 0) || ::fchmod(fd, mode) != 0) {
+    if ((file.ownerKept && ::fchown(file.fd, file.owner, file.group) != 0) || ::fchmod(file.fd, file.mode) != 0) {
         const int error = errno;
         drop(file);
         raise(error, file.target);
@@ -217,27 +269,56 @@ void PosixTextFiles::openTemporary(Open& file, const struct stat* existing)
 
 void PosixTextFiles::openInPlace(Open& file, const struct stat& existing)
 {
-    const int fd = ::openat(file.folder, file.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) raise(errno, file.target);
+    // Opened now, so that a page the user may not write is refused before the run begins.
+    const int page = ::openat(file.folder, file.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (page < 0) raise(errno, file.target);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_dev != existing.st_dev ||
+    if (::fstat(page, &info) != 0 || !S_ISREG(info.st_mode) || info.st_dev != existing.st_dev ||
         info.st_ino != existing.st_ino) {
-        ::close(fd);
+        ::close(page);
         throw RuntimeError(error_number::PathFileAccessError);  // the page was swapped meanwhile
     }
-    file.fd = fd;
+    try {
+        file.fd = openStaging(file.folder);
+    } catch (...) {
+        ::close(page);
+        throw;
+    }
+    file.page = page;
     file.inPlace = true;
+    file.mode = info.st_mode & 07777;
+}
+
+void PosixTextFiles::reserve(int number, std::int64_t bytes)
+{
+    Open& file = opened(number);
+    try {
+        reserveRoom(file.fd, static_cast<off_t>(bytes));
+        // The page itself, too: a page that cannot grow to its new length is refused now.
+        if (file.inPlace) reserveRoom(file.page, static_cast<off_t>(bytes));
+    } catch (...) {
+        file.failed = true;
+        drop(file);
+        throw;
+    }
+}
+
+void PosixTextFiles::write(int number, std::string_view text)
+{
+    send(opened(number), text, false);
 }
 
 void PosixTextFiles::writeLine(int number, std::string_view text)
 {
-    Open& file = opened(number);
+    send(opened(number), text, true);
+}
+
+void PosixTextFiles::send(Open& file, std::string_view text, bool lineEnd)
+{
     if (file.failed) throw RuntimeError(error_number::DeviceIoError);
     try {
-        // The page is complete before it goes over the old one: only a page that fits is written.
-        if (file.inPlace) reserveRoom(file.fd, file.written + static_cast<off_t>(text.size() + 2));
-        write(file, text);
-        write(file, "\r\n");
+        writePieces(file, text);
+        if (lineEnd) writePieces(file, "\r\n");
     } catch (...) {
         // The temporary file goes at once, before the failure is shown: it holds disk space.
         file.failed = true;
@@ -246,14 +327,14 @@ void PosixTextFiles::writeLine(int number, std::string_view text)
     }
 }
 
-void PosixTextFiles::write(Open& file, std::string_view bytes)
+void PosixTextFiles::writePieces(Open& file, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const std::string_view piece = bytes.substr(0, WritePiece);
         if (const int error = writeAll(file.fd, piece)) raise(error, {});
         bytes.remove_prefix(piece.size());
         // Only a start: a failure shows in the sync that ends the page.
-        ::sync_file_range(file.fd, file.written, static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
+        if (!file.inPlace) ::sync_file_range(file.fd, file.written, static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
         file.written += static_cast<off_t>(piece.size());
     }
 }
@@ -279,10 +360,26 @@ void PosixTextFiles::close(int number)
     ::close(file.folder);
 }
 
+void PosixTextFiles::discard(int number)
+{
+    const auto it = open_.find(number);
+    if (it == open_.end()) return;
+    Open file = it->second;
+    open_.erase(it);
+    if (!file.output) {
+        ::close(file.fd);
+        return;
+    }
+    drop(file);
+    ::close(file.folder);
+}
+
 void PosixTextFiles::drop(Open& file)
 {
     if (file.fd >= 0) ::close(file.fd);
     file.fd = -1;
+    if (file.page >= 0) ::close(file.page);
+    file.page = -1;
     if (!file.temporary.empty()) ::unlinkat(file.folder, file.temporary.c_str(), 0);
     file.temporary.clear();
 }
@@ -293,6 +390,7 @@ void PosixTextFiles::commit(Open& file)
         drop(file);
         raise(error, path);
     };
+    setMode(file);
     if (::fsync(file.fd) != 0) fail(errno, {});
     if (file.unnamed) {
         // A new page takes its name straight away; a page that is there is replaced by a
@@ -301,6 +399,8 @@ void PosixTextFiles::commit(Open& file)
             file.unnamed = false;
         } else if (!file.replaces && errno != EEXIST) {
             fail(errno, file.target);
+        } else if (!file.replaces && file.mustBeNew) {
+            fail(EEXIST, file.target);  // another program made the page meanwhile: it stays
         } else {
             std::string name = temporaryName(file.name);
             while (!linkUnnamed(file.fd, file.folder, name)) {
@@ -315,25 +415,68 @@ void PosixTextFiles::commit(Open& file)
         fail(errno, {});
     }
     file.fd = -1;
-    if (!file.temporary.empty() && ::renameat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str()) != 0)
-        fail(errno, file.target);
+    if (!file.temporary.empty()) {
+        // A new page takes its name by a link, which, unlike a rename, keeps a page that
+        // another program made meanwhile.
+        const bool placed = file.mustBeNew ? ::linkat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str(), 0) == 0
+                                           : ::renameat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str()) == 0;
+        if (!placed) fail(errno, file.target);
+        if (file.mustBeNew) ::unlinkat(file.folder, file.temporary.c_str(), 0);
+    }
     file.temporary.clear();
     ::fsync(file.folder);
 }
 
 void PosixTextFiles::finishInPlace(Open& file)
 {
-    // What is left of a longer old page goes; then the page is on disk before close returns.
-    const int error = ::ftruncate(file.fd, file.written) != 0 || ::fsync(file.fd) != 0 ? errno : 0;
-    ::close(file.fd);
-    file.fd = -1;
-    if (error != 0) raise(error, {});
+    const auto fail = [&](int error) {
+        drop(file);
+        if (error == 0) throw RuntimeError(error_number::PathFileAccessError);  // the page was swapped meanwhile
+        raise(error, file.target);
+    };
+    // A second writer of the page, in this program's window or on its command line, waits
+    // here until the first has synced and closed: two copies over one file would mix.
+    while (::flock(file.page, LOCK_EX) != 0)
+        if (errno != EINTR) fail(errno);
+    struct stat info {};
+    struct stat named {};
+    if (::fstat(file.page, &info) != 0 || ::fstatat(file.folder, file.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_ino != info.st_ino || named.st_dev != info.st_dev)
+        fail(0);
+    // Only a page that fits is copied over the old one.
+    try {
+        reserveRoom(file.page, file.written);
+    } catch (...) {
+        drop(file);
+        throw;
+    }
+    off_t from = 0;
+    while (from < file.written) {
+        const ssize_t sent = ::sendfile(file.page, file.fd, &from, static_cast<std::size_t>(file.written - from));
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) fail(sent < 0 ? errno : EIO);
+    }
+    // What is left of a longer old page goes; the write cleared the set-id bits of a user
+    // without CAP_FSETID, which the owner may put back (anyone else keeps the kernel's rule);
+    // then the page is on disk before close returns, and the lock goes with the close.
+    if (::ftruncate(file.page, file.written) != 0 || ::fstat(file.page, &info) != 0) fail(errno);
+    if ((info.st_mode & 07777) != file.mode && info.st_uid == ::geteuid()) ::fchmod(file.page, file.mode);
+    if (::fsync(file.page) != 0) fail(errno);
+    drop(file);
 }
 
 bool PosixTextFiles::exists(const std::string& path)
 {
     struct stat info {};
-    return !path.empty() && ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    return !path.empty() && statRelative(path, info) && !S_ISDIR(info.st_mode);
+}
+
+bool PosixTextFiles::sameFile(const std::string& first, const std::string& second)
+{
+    struct stat one {};
+    struct stat other {};
+    return !first.empty() && !second.empty() && statRelative(first, one) && statRelative(second, other) &&
+           one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 std::string PosixTextFiles::linkTarget(const std::string& path)

@@ -3,9 +3,13 @@
 // page that was there: into an unnamed temporary file in its folder where the file system
 // allows one (a named hidden one elsewhere), which takes the page's place by a rename once
 // it is complete and on disk. Where a rename cannot serve, because the folder takes no new
-// names or the page has several names, the page is checked to fit and then written over
-// the old one in place and synced. Links to the page are followed only where the kernel's
-// protected_symlinks would follow them; a replaced page keeps its mode bits and owner.
+// names or the page has several names, the new page is still built whole in an unnamed file
+// (in the folder, else in the temporary folder, else in memory), then checked to fit and
+// copied over the old one in place and synced, under a lock that a second writer waits
+// for. Links to
+// the page and to the source are followed only where the kernel's protected_symlinks would
+// follow them; a replaced page keeps its mode bits and owner. A hidden file that a killed
+// writer left in a folder is removed by the first write of a later run into that folder.
 #include "platform/text_files.h"
 
 #include <sys/stat.h>
@@ -27,32 +31,46 @@ public:
     std::int64_t length(int number) override;
     std::string read(int number, std::int64_t count) override;
     void openOutput(int number, const std::string& path) override;
+    void openNewOutput(int number, const std::string& path) override;
+    void reserve(int number, std::int64_t bytes) override;
+    void write(int number, std::string_view text) override;
     void writeLine(int number, std::string_view text) override;
     void close(int number) override;
+    void discard(int number) override;
     bool exists(const std::string& path) override;
+    bool sameFile(const std::string& first, const std::string& second) override;
     std::string linkTarget(const std::string& path) override;
 
 private:
     struct Open {
-        int fd = -1;
+        int fd = -1;            ///< the source, or the file the new page is built in
+        int page = -1;          ///< in place: the page itself, which the new one is copied over
         bool output = false;
         bool failed = false;    ///< a write failed: the page must not replace the old one
         bool inPlace = false;   ///< written over the page itself
         bool unnamed = false;   ///< an O_TMPFILE file, named only at the end
         bool replaces = false;  ///< a page was there
+        bool mustBeNew = false; ///< a page found at the path is kept and the write fails
+        mode_t mode = 0;        ///< the page's mode, set once its last byte is written
+        bool ownerKept = false; ///< root gives the new page the old one's owner
+        uid_t owner = 0;
+        gid_t group = 0;
         int folder = -1;        ///< the page's folder, which every name below is relative to
         std::string name;       ///< the page's name in its folder
         std::string temporary;  ///< the temporary file's name in the folder, once it has one
         std::string target;     ///< the page's whole path, links followed, for messages
-        off_t written = 0;      ///< bytes written so far
+        off_t written = 0;      ///< bytes of the new page so far
     };
     Open& opened(int number);
+    void openPage(int number, const std::string& path, bool mustBeNew);
     void openTemporary(Open& file, const struct stat* existing);
     void openInPlace(Open& file, const struct stat& existing);
-    void write(Open& file, std::string_view bytes);
+    void send(Open& file, std::string_view text, bool lineEnd);
+    void writePieces(Open& file, std::string_view bytes);
     void drop(Open& file);
     void commit(Open& file);
     void finishInPlace(Open& file);
+    void setMode(Open& file);
     std::map<int, Open> open_;
 };
 

@@ -2,6 +2,7 @@
 // the old page stays whole and the folder holds nothing new, since the page in the making
 // has no name until the moment it takes the page's place.
 #include "tests/reliability/child_run.h"
+#include "tests/reliability/file_bytes.h"
 #include "tests/reliability/old_page.h"
 #include "tests/reliability/real_files_run.h"
 
@@ -17,7 +18,7 @@
 namespace quire::reliability {
 namespace {
 
-enum class KillPoint { OnceThePageIsOpen, HalfWayThroughThePage, OnceThePageIsWritten };
+enum class KillPoint { OnceThePageIsOpen, MidStream, HalfWayThroughThePage, OnceThePageIsWritten };
 
 struct KilledWrite {
     const char* name;
@@ -37,13 +38,26 @@ public:
         real_.openOutput(number, path);
         if (point_ == KillPoint::OnceThePageIsOpen) ::raise(SIGKILL);
     }
+    void openNewOutput(int number, const std::string& path) override
+    {
+        real_.openNewOutput(number, path);
+        if (point_ == KillPoint::OnceThePageIsOpen) ::raise(SIGKILL);
+    }
+    void reserve(int number, std::int64_t bytes) override { real_.reserve(number, bytes); }
+    void write(int number, std::string_view text) override
+    {
+        real_.write(number, text);
+        if (point_ == KillPoint::MidStream) ::raise(SIGKILL);
+    }
     void writeLine(int number, std::string_view text) override
     {
         real_.writeLine(number, point_ == KillPoint::HalfWayThroughThePage ? text.substr(0, text.size() / 2) : text);
         ::raise(SIGKILL);
     }
     void close(int number) override { real_.close(number); }
+    void discard(int number) override { real_.discard(number); }
     bool exists(const std::string& path) override { return real_.exists(path); }
+    bool sameFile(const std::string& first, const std::string& second) override { return real_.sameFile(first, second); }
     std::string linkTarget(const std::string& path) override { return real_.linkTarget(path); }
 
 private:
@@ -70,6 +84,12 @@ TEST_P(KilledWrites, LeaveTheOldPageAndNoOtherFileInTheFolder)
     if (const std::string why = noUnnamedFilesIn(folder.path()); !why.empty())
         GTEST_SKIP() << "this file system has no unnamed files (" << why << "): a killed write leaves its named one";
     const FolderWithOldPage pages(folder.path());
+    // Many megabytes of page, so that the run has sent part of it before the kill.
+    if (GetParam().point == KillPoint::MidStream) {
+        std::string source;
+        for (int line = 0; line < 40'000; ++line) source += std::string(100, static_cast<char>('a' + line % 26)) + "\r\n";
+        writeFile(folder / "input.txt", source);
+    }
 
     const ChildEnd end = runInChild([&] {
         KillingTextFiles files(GetParam().point);
@@ -83,6 +103,7 @@ TEST_P(KilledWrites, LeaveTheOldPageAndNoOtherFileInTheFolder)
 
 INSTANTIATE_TEST_SUITE_P(ByAKill, KilledWrites,
                          testing::Values(KilledWrite{"OnceThePageIsOpen", KillPoint::OnceThePageIsOpen},
+                                         KilledWrite{"MidStream", KillPoint::MidStream},
                                          KilledWrite{"HalfWayThroughThePage", KillPoint::HalfWayThroughThePage},
                                          KilledWrite{"OnceThePageIsWritten", KillPoint::OnceThePageIsWritten}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,7 +1,8 @@
 // Links in a shared sticky folder (/tmp and its like) are followed only where the kernel's
 // protected_symlinks would follow them, whether or not that switch is on here: a link that
 // neither the user nor the folder's owner made is refused with Error 70, and nothing changes
-// anywhere; any other link leads to its file, which the overwrite question names.
+// anywhere; any other link leads to its file, which the overwrite question names. Sources
+// given through links follow the same rule.
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/real_files_run.h"
@@ -75,6 +76,40 @@ TEST_P(PlantedLinks, AreFollowedOnlyWhereTheKernelWouldFollowThem)
     EXPECT_EQ(entriesIn(shared), std::vector<std::string>{"page.html"});
     EXPECT_EQ(entriesIn(elsewhere), c.followed || c.targetExists ? std::vector<std::string>{"book.html"}
                                                                  : std::vector<std::string>{});
+}
+
+// A source given through a link follows the page's rule: a planted link cannot make the run
+// read another user's file (root's own, say) into a page that anyone may read.
+TEST_P(PlantedLinks, AsSourcesFollowTheSameRule)
+{
+    const PlantedLink& c = GetParam();
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give links other owners and run as nobody";
+    if (!c.targetExists) GTEST_SKIP() << "a link to no file is a missing source either way";
+    const uid_t runner = c.runner == Runner::Root ? 0 : nobodyUser();
+    test_support::TempFolder folder;
+    ::chmod(folder.path().c_str(), 0755);
+    const std::string shared = folder / "shared", pages = folder / "pages";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+    ASSERT_EQ(::mkdir(pages.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(pages.c_str(), runner, static_cast<gid_t>(-1)), 0);
+    const std::string target = folder / "own.txt", link = shared + "/book.txt";
+    writeFile(target, Source, 0600);
+    ASSERT_EQ(::chown(target.c_str(), runner, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    const uid_t owner = c.linkOwner == LinkOwner::Runner ? runner : c.linkOwner == LinkOwner::Stranger ? Stranger : 0;
+    ASSERT_EQ(::lchown(link.c_str(), owner, static_cast<gid_t>(-1)), 0);
+
+    const ChildEnd end = runInChild([&] { return goOnce(link, pages + "/book.html", {}); },
+                                    c.runner == Runner::Nobody ? std::optional<uid_t>(runner) : std::nullopt);
+
+    ASSERT_TRUE(end.exited) << testing::PrintToString(end);
+    EXPECT_EQ(end.prompts, c.followed ? std::vector<std::string>{}
+                                      : std::vector<std::string>{failureMessage(error_number::PermissionDenied)});
+    if (c.followed) {
+        EXPECT_TRUE(sameBytes(readFile(pages + "/book.html"), model::pageFile({}, Source)));
+    }
+    EXPECT_EQ(entriesIn(pages), c.followed ? std::vector<std::string>{"book.html"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

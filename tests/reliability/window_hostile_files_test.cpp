@@ -1,19 +1,25 @@
 // Through the real window: the files a hostile or merely unusual world lays out (a link
 // planted in a shared folder, a page with two names, a mark in front of a windows-1251 book,
-// a source in /proc, a page path as long as the system allows) give the page, or the refusal,
-// that the run gives, and the window comes back idle.
+// a source in /proc, a page path as long as the system allows and one longer than a whole
+// path may be, a page that is the source) give the page, or the refusal, that the run
+// gives, and the window comes back idle.
+#include "platform/path_parts.h"
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/page_model.h"
 #include "tests/reliability/real_files_run.h"
 #include "tests/reliability/shared_cases.h"
 #include "tests/reliability/window_run.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <map>
 
 namespace quire::reliability {
@@ -57,6 +63,31 @@ Layout linkInASharedFolder(const std::string& folder, uid_t linkOwner)
     return l;
 }
 
+/// Writes the file by its name in its folder, for paths longer than the system takes whole.
+void writeInFolder(const std::string& path, const std::string& bytes)
+{
+    const int folder = ::open(folderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const std::string name(nameOf(path));
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    EXPECT_GE(fd, 0) << "cannot lay out " << name;
+    if (fd >= 0) {
+        EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(fd);
+    }
+    ::close(folder);
+}
+
+/// The source as the page, by the same path or by another name of the same file.
+Layout sourceAsPage(const std::string& folder, const std::function<std::string(const std::string&)>& pageFor)
+{
+    Layout l{folder + "/input.txt", {}, {}, {}};
+    writeFile(l.source, Source);
+    l.page = pageFor(l.source);
+    l.prompts = {"Страница не может заменить свой исходный файл!\r\n" + l.source};
+    l.after = {{l.source, Source}};
+    return l;
+}
+
 const std::vector<HostileFiles>& hostileFiles()
 {
     static const std::vector<HostileFiles> cases{
@@ -92,6 +123,33 @@ const std::vector<HostileFiles>& hostileFiles()
              l.after = {{l.page, model::pageFile({}, Source)}};
              return l;
          }},
+        // The question is asked however long the page path: its test looks from the folder.
+        {"OldPageAt4290B", false,
+         [](const std::string& f) {
+             Layout l{f + "/input.txt", pagePathOfLength(f, 4290), {}, {}};
+             writeFile(l.source, Source);
+             writeInFolder(l.page, Yesterday);
+             l.prompts = {question(l.page)};
+             return l;
+         }},
+        {"SourceIsPage", false, [](const std::string& f) { return sourceAsPage(f, [](const std::string& s) { return s; }); }},
+        {"PageHardLinked", false,
+         [](const std::string& f) {
+             return sourceAsPage(f, [&f](const std::string& s) {
+                 ::link(s.c_str(), (f + "/page.html").c_str());
+                 return f + "/page.html";
+             });
+         }},
+        {"SourceLinkShared", true,
+         [](const std::string& f) {
+             ::mkdir((f + "/shared").c_str(), 0755);
+             ::chmod((f + "/shared").c_str(), 01777);
+             Layout l{f + "/shared/book.txt", f + "/page.html", {failureMessage(error_number::PermissionDenied)}, {}};
+             writeFile(f + "/own.txt", Source, 0600);
+             ::symlink((f + "/own.txt").c_str(), l.source.c_str());
+             ::lchown(l.source.c_str(), 4321, 4321);
+             return l;
+         }},
     };
     return cases;
 }
@@ -111,6 +169,36 @@ TEST_P(WindowHostileFiles, GiveThePageOrTheRefusalOfTheRun)
 
     EXPECT_EQ(w.prompts(), l.prompts);
     for (const auto& [path, bytes] : l.after) EXPECT_TRUE(sameBytes(readFile(path), bytes)) << path;
+    EXPECT_TRUE(w.idle());
+}
+
+// GO over a page that another writer holds in place (a --convert, another window) waits
+// for it, and then writes the whole page.
+TEST(WindowInPlaceWrites, WaitForTheLockOfAnotherWriter)
+{
+    WindowRun w;
+    const std::string page = w.folder / "page.html";
+    writeFile(w.folder / "input.txt", Source);
+    writeFile(page, Yesterday);
+    ASSERT_EQ(::link(page.c_str(), (w.folder / "other.html").c_str()), 0);
+    const int held = ::open(page.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::string seenWhileHeld;
+    std::thread otherWriter([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        seenWhileHeld = readFile(page);
+        ::close(held);
+    });
+    w.form->Text2->setText(QString::fromStdString(w.folder / "input.txt"));
+    w.form->Text3->setText(QString::fromStdString(page));
+    w.scripted.messageBox.answers = {button_code::Yes};
+
+    WindowRun::click(w.form->Command1);
+    otherWriter.join();
+
+    EXPECT_EQ(seenWhileHeld, Yesterday) << "written under another writer's lock";
+    EXPECT_TRUE(sameBytes(readFile(page), model::pageFile({}, Source)));
+    EXPECT_TRUE(sameBytes(readFile(w.folder / "other.html"), model::pageFile({}, Source)));
     EXPECT_TRUE(w.idle());
 }
 

@@ -25,6 +25,19 @@ public:
     {
         if (pageFiles_) pageFiles_->openOutput(number, path);
     }
+    void openNewOutput(int number, const std::string& path) override
+    {
+        if (pageFiles_) pageFiles_->openNewOutput(number, path);
+    }
+    void reserve(int number, std::int64_t bytes) override
+    {
+        if (pageFiles_) pageFiles_->reserve(number, bytes);
+    }
+    void write(int number, std::string_view text) override
+    {
+        pageBytes += text.size();
+        if (pageFiles_) pageFiles_->write(number, text);
+    }
     void writeLine(int number, std::string_view text) override
     {
         pageBytes += text.size() + 2;
@@ -35,7 +48,13 @@ public:
         if (!reading_ && pageFiles_) pageFiles_->close(number);
         reading_ = false;
     }
+    void discard(int number) override
+    {
+        if (!reading_ && pageFiles_) pageFiles_->discard(number);
+        reading_ = false;
+    }
     bool exists(const std::string&) override { return false; }
+    bool sameFile(const std::string&, const std::string&) override { return false; }
 
     std::uint64_t pageBytes = 0;  ///< bytes written, CR LF included
 
