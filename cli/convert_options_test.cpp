@@ -29,7 +29,7 @@ bool sameOptions(const ConvertOptions& a, const ConvertOptions& b)
 
 class ReadOptions : public testing::TestWithParam<OptionCase> {};
 
-TEST_P(ReadOptions, SetWhatTheySayAndLeaveTheRestAtTheDesignValues)
+TEST_P(ReadOptions, SetOnlyWhatTheySay)
 {
     const ParsedCommand command = parseConvertArguments(GetParam().arguments);
     ConvertOptions expected = designOptions();
@@ -39,7 +39,7 @@ TEST_P(ReadOptions, SetWhatTheySayAndLeaveTheRestAtTheDesignValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ConvertOptions, ReadOptions,
+    Convert, ReadOptions,
     testing::Values(
         OptionCase{"SourcesOnly", {"--convert", "a.txt", "b.txt"}, [](ConvertOptions& o) { o.sources = {"a.txt", "b.txt"}; }},
         OptionCase{"ConvertAnywhere", {"a.txt", "--convert"}, [](ConvertOptions& o) { o.sources = {"a.txt"}; }},
@@ -125,7 +125,7 @@ void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 
 class RefuseArguments : public testing::TestWithParam<UsageCase> {};
 
-TEST_P(RefuseArguments, WithTheKindAndTheArgumentAtFault)
+TEST_P(RefuseArguments, WithTheKindAndTheFaultyArgument)
 {
     try {
         parseConvertArguments(GetParam().arguments);
@@ -138,7 +138,7 @@ TEST_P(RefuseArguments, WithTheKindAndTheArgumentAtFault)
 
 using Kind = UsageError::Kind;
 INSTANTIATE_TEST_SUITE_P(
-    ConvertOptions, RefuseArguments,
+    Convert, RefuseArguments,
     testing::Values(UsageCase{"NoSource", {"--convert", "--force"}, Kind::NoSources, ""},
                     UsageCase{"UnknownLongOption", {"--colour=red", "a"}, Kind::UnknownOption, "--colour"},
                     UsageCase{"UnknownShortOption", {"-x", "a"}, Kind::UnknownOption, "-x"},

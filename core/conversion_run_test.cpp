@@ -83,7 +83,7 @@ std::string crLfTwin(const std::string& source)
     return twin;
 }
 
-TEST_P(LineEndTest, GivesOneParagraphPerLineAndCountsEveryLineEnd)
+TEST_P(LineEndTest, OneParagraphPerLineCountsEnds)
 {
     const test_support::LineEndCase& c = GetParam();
     go(c.source);
@@ -248,7 +248,7 @@ TEST_F(ConversionRunTest, MissingSourceIsReportedWithItsPath)
 
 // A page that cannot be written is told before the countdown begins; the window is idle
 // again: the next run counts from the right number and a close asks nothing.
-TEST_F(ConversionRunTest, WriteIntoMissingFolderIsReportedBeforeTheCountdownAndTheWindowIsIdleAgain)
+TEST_F(ConversionRunTest, MissingFolderIsReportedBeforeTheCountdownThenIdle)
 {
     window.output = "/nowhere/output.html";
     go("A\r\nB");
@@ -275,7 +275,7 @@ TEST_F(ConversionRunTest, WriteIntoMissingFolderIsReportedBeforeTheCountdownAndT
 
 // The disk's room for the whole page is taken before the countdown: a page that does not fit
 // is told at once, and the old page stays.
-TEST_F(ConversionRunTest, APageTheDiskCannotTakeIsReportedBeforeTheCountdownAndTheOldPageKept)
+TEST_F(ConversionRunTest, AFullDiskIsReportedBeforeTheCountdownOldPageKept)
 {
     kit.textFiles.files[window.output] = "old page";
     kit.textFiles.diskSpace = 100;
@@ -350,7 +350,7 @@ protected:
     WindowRun diskRun{window, kit.toolkit({.textFiles = &files})};
 };
 
-TEST_F(ConversionRunOnDiskTest, OutputThatIsTheSourceByAnyNameIsRefusedAndTheSourceKept)
+TEST_F(ConversionRunOnDiskTest, OutputThatIsTheSourceIsRefusedSourceKept)
 {
     folder.write("input.txt", "One.\r\nTwo.");
     ASSERT_EQ(::symlink("input.txt", (folder / "soft.html").c_str()), 0);
@@ -368,7 +368,7 @@ TEST_F(ConversionRunOnDiskTest, OutputThatIsTheSourceByAnyNameIsRefusedAndTheSou
     }
 }
 
-TEST_F(ConversionRunOnDiskTest, WriteFailingPartWayKeepsTheOldPageAndLeavesNoTemporaryFile)
+TEST_F(ConversionRunOnDiskTest, WriteFailingPartWayKeepsTheOldPageLeavesNoTempFile)
 {
     folder.write("input.txt", std::string(4000, 'x'));
     folder.write("output.html", "old page");

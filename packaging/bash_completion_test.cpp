@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CompletionCase{"PagesForPage", "quire-press --convert --page ", "page.html\n"},
                     CompletionCase{"PagesForTheShortPage", "quire-press --convert -o ", "page.html\n"},
                     CompletionCase{"FoldersForPageDir", "quire-press --convert --page-dir /pro", "/proc\n"},
-                    CompletionCase{"PicturesForTheBackground", "quire-press --convert --background ", "bgr.jpg\n"},
+                    CompletionCase{"BackgroundPictures", "quire-press --convert --background ", "bgr.jpg\n"},
                     CompletionCase{"SourceEncodings", "quire-press --convert --source-encoding=U", "UTF-16BE\nUTF-16LE\nUTF-32BE\nUTF-32LE\nUTF-8\n"},
                     CompletionCase{"TheOptionOfEncodings", "quire-press --convert --sou", "--source-encoding=\n"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -119,7 +119,7 @@ TEST_F(Form1HandedOverTest, AFileDroppedAnywhereOnTheIdleWindowFillsBothFields)
     }
 }
 
-TEST_F(Form1HandedOverTest, ADroppedFileHasItsLastExtensionReplacedNotItsLastFourCharacters)
+TEST_F(Form1HandedOverTest, ADroppedFileHasItsLastExtensionReplaced)
 {
     for (const auto& [dropped, page] : {std::pair<std::string, std::string>{"/books/notes.md", "/books/notes.html"},
                                         {"/books/README", "/books/README.html"}}) {

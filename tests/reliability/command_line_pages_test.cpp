@@ -121,7 +121,7 @@ void PrintTo(const SourceAsPage& c, std::ostream* out) { *out << c.name; }
 
 class SourcesThatAreTheirPage : public testing::TestWithParam<SourceAsPage> {};
 
-TEST_P(SourcesThatAreTheirPage, AreRefusedWithForceTooAndTheBookKept)
+TEST_P(SourcesThatAreTheirPage, AreRefusedEvenForcedBookKept)
 {
     TempFolder folder;
     writeFile(folder / "book.txt", Source);

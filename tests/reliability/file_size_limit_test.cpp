@@ -82,7 +82,7 @@ void PrintTo(const LimitedPage& c, std::ostream* out) { *out << c.name; }
 
 class FileSizeLimits : public testing::TestWithParam<LimitedPage> {};
 
-TEST_P(FileSizeLimits, AreReportedLikeAFullDiskWithTheOldPageWhole)
+TEST_P(FileSizeLimits, ActLikeAFullDiskOldPageWhole)
 {
     const bool ignored = builtProgramIgnoresFileSizeSignal();
     EXPECT_TRUE(ignored) << "the built program keeps the default disposition of SIGXFSZ";
@@ -112,7 +112,7 @@ TEST_P(FileSizeLimits, AreReportedLikeAFullDiskWithTheOldPageWhole)
     EXPECT_EQ(entriesIn(folder.path()), names) << "a temporary file was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallerThanThePage, FileSizeLimits,
+INSTANTIATE_TEST_SUITE_P(UnderThePage, FileSizeLimits,
                          testing::Values(LimitedPage{"ReplacedByARename", false},
                                          LimitedPage{"WrittenInPlace", true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -90,7 +90,7 @@ TEST_P(FullDisk, KeepsThePreviousPageAndLetsTheNextRunWrite)
     EXPECT_TRUE(r.idle());
 }
 
-INSTANTIATE_TEST_SUITE_P(WhileThePageIsWritten, FullDisk, testing::Values(Filling::SmallTmpfs, Filling::FileSizeLimit),
+INSTANTIATE_TEST_SUITE_P(MidWrite, FullDisk, testing::Values(Filling::SmallTmpfs, Filling::FileSizeLimit),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace

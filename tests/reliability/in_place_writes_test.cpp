@@ -60,7 +60,7 @@ protected:
     bool appendOnly_ = false;
 };
 
-TEST_P(InPlacePages, AreWrittenOverWithEveryNameAndTheModeKept)
+TEST_P(InPlacePages, AreWrittenOverNamesAndModeKept)
 {
     const Shelf kind = GetParam().shelf;
     const bool root = ::geteuid() == 0;
@@ -104,7 +104,7 @@ TEST_P(InPlacePages, AreWrittenOverWithEveryNameAndTheModeKept)
     EXPECT_EQ(entriesIn(shelf_), names) << "a temporary file was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(WhereARenameCannotServe, InPlacePages,
+INSTANTIATE_TEST_SUITE_P(NoRename, InPlacePages,
                          testing::Values(InPlacePage{"HardLinks", Shelf::HardLinks},
                                          InPlacePage{"ReadOnlyFolder", Shelf::ReadOnlyFolder},
                                          InPlacePage{"AppendOnlyFolder", Shelf::AppendOnlyFolder},

@@ -78,7 +78,7 @@ std::string noUnnamedFilesIn(const std::string& folder)
 
 class KilledWrites : public testing::TestWithParam<KilledWrite> {};
 
-TEST_P(KilledWrites, LeaveTheOldPageAndNoOtherFileInTheFolder)
+TEST_P(KilledWrites, LeaveTheOldPageAndNoOtherFile)
 {
     test_support::TempFolder folder;
     if (const std::string why = noUnnamedFilesIn(folder.path()); !why.empty())

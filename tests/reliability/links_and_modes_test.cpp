@@ -38,7 +38,7 @@ void PrintTo(const LinkedPage& c, std::ostream* out) { *out << c.name; }
 
 class LinkedPages : public testing::TestWithParam<LinkedPage> {};
 
-TEST_P(LinkedPages, AreWrittenAtTheTargetWithTheLinksUntouched)
+TEST_P(LinkedPages, GoToTheTargetLinksUntouched)
 {
     const LinkedPage& c = GetParam();
     RealFilesRun r;
@@ -73,7 +73,7 @@ TEST_P(LinkedPages, AreWrittenAtTheTargetWithTheLinksUntouched)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ThroughSymbolicLinks, LinkedPages,
+    Symlinks, LinkedPages,
     testing::Values(LinkedPage{"RelativeLink", {{"page.html", "pages/book.html"}}, "page.html", "pages/book.html", true},
                     LinkedPage{"AbsoluteLinkToAnotherFolder",
                                {{"page.html", "/elsewhere/book.html"}},

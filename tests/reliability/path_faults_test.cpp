@@ -13,7 +13,7 @@ constexpr const char* Source = "Первая строка.\r\nВторая.";
 
 class PathFaults : public testing::TestWithParam<PathFault> {};
 
-TEST_P(PathFaults, AreReportedWithNothingWrittenAndTheWindowIdle)
+TEST_P(PathFaults, AreReportedWithNothingWrittenIdle)
 {
     const PathFault& c = GetParam();
     RealFilesRun r;
@@ -41,7 +41,7 @@ TEST_P(PathFaults, AreReportedWithNothingWrittenAndTheWindowIdle)
     EXPECT_TRUE(r.idle());
 }
 
-INSTANTIATE_TEST_SUITE_P(SourceAndOutput, PathFaults, testing::ValuesIn(pathFaults()),
+INSTANTIATE_TEST_SUITE_P(Paths, PathFaults, testing::ValuesIn(pathFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PathFaultMessages, NameTheErrorInWords)

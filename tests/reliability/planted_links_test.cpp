@@ -10,6 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
+#include <span>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace quire::reliability {
@@ -33,8 +38,10 @@ struct PlantedLink {
 void PrintTo(const PlantedLink& c, std::ostream* out) { *out << c.name; }
 
 class PlantedLinks : public testing::TestWithParam<PlantedLink> {};
+// A link to no file is a missing source either way: the sources take the rows with a target.
+class PlantedSourceLinks : public PlantedLinks {};
 
-TEST_P(PlantedLinks, AreFollowedOnlyWhereTheKernelWouldFollowThem)
+TEST_P(PlantedLinks, FollowedAsTheKernelWould)
 {
     const PlantedLink& c = GetParam();
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give links other owners and run as nobody";
@@ -80,11 +87,10 @@ TEST_P(PlantedLinks, AreFollowedOnlyWhereTheKernelWouldFollowThem)
 
 // A source given through a link follows the page's rule: a planted link cannot make the run
 // read another user's file (root's own, say) into a page that anyone may read.
-TEST_P(PlantedLinks, AsSourcesFollowTheSameRule)
+TEST_P(PlantedSourceLinks, FollowTheSameRule)
 {
     const PlantedLink& c = GetParam();
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give links other owners and run as nobody";
-    if (!c.targetExists) GTEST_SKIP() << "a link to no file is a missing source either way";
     const uid_t runner = c.runner == Runner::Root ? 0 : nobodyUser();
     test_support::TempFolder folder;
     ::chmod(folder.path().c_str(), 0755);
@@ -112,19 +118,27 @@ TEST_P(PlantedLinks, AsSourcesFollowTheSameRule)
     EXPECT_EQ(entriesIn(pages), c.followed ? std::vector<std::string>{"book.html"} : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    InSharedFolders, PlantedLinks,
-    testing::Values(
-        PlantedLink{"RootThroughAStrangersLink", Runner::Root, 01777, LinkOwner::Stranger, true, false},
-        PlantedLink{"RootThroughAStrangersLinkToNoFileYet", Runner::Root, 01777, LinkOwner::Stranger, false, false},
-        PlantedLink{"UserThroughAStrangersLinkToTheirOwnFile", Runner::Nobody, 01777, LinkOwner::Stranger, true, false},
-        PlantedLink{"UserThroughTheirOwnLink", Runner::Nobody, 01777, LinkOwner::Runner, true, true},
-        PlantedLink{"UserThroughTheFolderOwnersLink", Runner::Nobody, 01777, LinkOwner::FolderOwner, true, true},
-        PlantedLink{"RootThroughAStrangersLinkIn1755Folder", Runner::Root, 01755,
-                    LinkOwner::Stranger, true, true},
-        PlantedLink{"RootThroughAStrangersLinkIn0777Folder", Runner::Root, 0777,
-                    LinkOwner::Stranger, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+constexpr PlantedLink PlantedLinkCases[] = {
+    {"RootViaStrangersLink", Runner::Root, 01777, LinkOwner::Stranger, true, false},
+    {"RootViaStrangersLinkToNoFileYet", Runner::Root, 01777, LinkOwner::Stranger, false, false},
+    {"UserViaStrangersLinkToOwnFile", Runner::Nobody, 01777, LinkOwner::Stranger, true, false},
+    {"UserViaOwnLink", Runner::Nobody, 01777, LinkOwner::Runner, true, true},
+    {"UserViaFolderOwnersLink", Runner::Nobody, 01777, LinkOwner::FolderOwner, true, true},
+    {"RootViaStrangersLinkIn1755", Runner::Root, 01755, LinkOwner::Stranger, true, true},
+    {"RootViaStrangersLinkIn0777", Runner::Root, 0777, LinkOwner::Stranger, true, true},
+};
+
+std::vector<PlantedLink> withTargets(std::span<const PlantedLink> cases)
+{
+    std::vector<PlantedLink> kept;
+    std::copy_if(cases.begin(), cases.end(), std::back_inserter(kept), [](const PlantedLink& c) { return c.targetExists; });
+    return kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, PlantedLinks, testing::ValuesIn(PlantedLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shared, PlantedSourceLinks, testing::ValuesIn(withTargets(PlantedLinkCases)),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quire::reliability

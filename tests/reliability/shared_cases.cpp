@@ -161,8 +161,8 @@ const std::vector<StopOrClose>& stopAndCloseScenarios()
     static const std::vector<StopOrClose> scenarios = [] {
         const std::pair<StopOrClose::Action, const char*> actions[] = {
             {StopOrClose::Stop, "Stop"},
-            {StopOrClose::CloseAnsweredNo, "CloseAnsweredNo"},
-            {StopOrClose::CloseAnsweredYes, "CloseAnsweredYes"},
+            {StopOrClose::CloseAnsweredNo, "CloseNo"},
+            {StopOrClose::CloseAnsweredYes, "CloseYes"},
         };
         std::vector<StopOrClose> all;
         for (const auto& [action, name] : actions)

@@ -40,7 +40,7 @@ void PrintTo(const Source& c, std::ostream* out) { *out << c.name; }
 
 class SourceBytes : public testing::TestWithParam<Source> {};
 
-TEST_P(SourceBytes, GiveExactlyThePageOfTheFormat)
+TEST_P(SourceBytes, GiveExactlyTheFormatsPage)
 {
     RealFilesRun r;
     EXPECT_TRUE(sameBytes(pageFor(r, GetParam().bytes), model::pageFile({}, GetParam().bytes)));

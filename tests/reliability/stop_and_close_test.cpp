@@ -59,13 +59,13 @@ TEST_P(StopAndClose, LeaveTheOldPageOrTheWholeNewOne)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, StopAndClose, testing::ValuesIn(stopAndCloseScenarios()),
+INSTANTIATE_TEST_SUITE_P(Small, StopAndClose, testing::ValuesIn(stopAndCloseScenarios()),
                          [](const auto& info) { return info.param.name; });
 
 using StopAndCloseDeathTest = StopAndClose;
 
 // The real End leaves the process on the spot, inside the pass.
-TEST_P(StopAndCloseDeathTest, TheRealEndLeavesThePageUntouched)
+TEST_P(StopAndCloseDeathTest, RealEndLeavesPageUntouched)
 {
     RunWithOldPage r;
     ImmediateProgramEnd realEnd;
@@ -75,7 +75,7 @@ TEST_P(StopAndCloseDeathTest, TheRealEndLeavesThePageUntouched)
     r.expectTheRealEndToLeaveThePage([&] { run.Command1_Click(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, StopAndCloseDeathTest, testing::ValuesIn(stopAndCloseScenarios(true)),
+INSTANTIATE_TEST_SUITE_P(Small, StopAndCloseDeathTest, testing::ValuesIn(stopAndCloseScenarios(true)),
                          [](const auto& info) { return info.param.name; });
 
 TEST(StopAndCloseWhileIdle, AnsweringNoToTheOverwriteQuestionLeavesThePage)

@@ -79,7 +79,7 @@ TEST_P(BigPages, AreWrittenWholeAndNothingElseStays)
     EXPECT_EQ(entriesIn(shelfPath), names) << "a temporary file was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(LargerThanTheBuffer, BigPages,
+INSTANTIATE_TEST_SUITE_P(BeyondBuffer, BigPages,
                          testing::Values(BigPage{"NewPage", Shelf::NewPage}, BigPage{"ReplacedPage", Shelf::ReplacedPage},
                                          BigPage{"HardLinks", Shelf::HardLinks},
                                          BigPage{"ReadOnlyFolder", Shelf::ReadOnlyFolder}),
@@ -108,7 +108,7 @@ TEST_P(BigPageShapes, GiveThePageByteForByte)
     EXPECT_TRUE(r.idle());
 }
 
-INSTANTIATE_TEST_SUITE_P(LargerThanTheBuffer, BigPageShapes,
+INSTANTIATE_TEST_SUITE_P(BeyondBuffer, BigPageShapes,
                          testing::Values(SourceShape{"ShortParagraphs", bigSource()},
                                          SourceShape{"LongParagraphAmongShort", "Первый.\r\n" + LongText + "\r\nПоследний."},
                                          SourceShape{"LongLastSegment", "Первый.\r\n\r\n" + LongText},
@@ -161,7 +161,7 @@ TEST_P(MidStreamEnds, StopLeavesThePageAsItWas)
 }
 
 // The close guard's Yes ends the program inside the pass, with the real End.
-TEST_P(MidStreamEnds, TheCloseGuardsEndLeavesThePageAsItWas)
+TEST_P(MidStreamEnds, CloseGuardsEndLeavesThePageAsItWas)
 {
     BigRun r(GetParam().oldPage);
     ImmediateProgramEnd realEnd;
@@ -178,7 +178,7 @@ TEST_P(MidStreamEnds, TheCloseGuardsEndLeavesThePageAsItWas)
     EXPECT_TRUE(r.pageAsItWas(GetParam().oldPage));
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterPartOfThePage, MidStreamEnds,
+INSTANTIATE_TEST_SUITE_P(MidPage, MidStreamEnds,
                          testing::Values(MidStreamEnd{"OverAnOldPage", true}, MidStreamEnd{"OfANewPage", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -244,7 +244,7 @@ TEST_P(UnwritablePages, AreToldFirstAndTheOldPageKept)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BeforeTheCountdown, UnwritablePages,
+INSTANTIATE_TEST_SUITE_P(First, UnwritablePages,
                          testing::Values(Unwritable{"FullDisk", Refusal::SmallTmpfs},
                                          Unwritable{"FileSizeLimit", Refusal::FileSizeLimit},
                                          Unwritable{"RefusingFolder", Refusal::ReadOnlyFolder}),

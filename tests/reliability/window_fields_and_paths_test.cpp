@@ -31,7 +31,7 @@ TEST_P(WindowFieldTexts, ReachThePageAsTheFormatSays)
     for (const std::string& fragment : GetParam().pageHolds) EXPECT_NE(page.find(fragment), std::string::npos) << fragment;
 }
 
-INSTANTIATE_TEST_SUITE_P(ThroughTheWindow, WindowFieldTexts, testing::ValuesIn(unusualFields()),
+INSTANTIATE_TEST_SUITE_P(Window, WindowFieldTexts, testing::ValuesIn(unusualFields()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class WindowPathNames : public testing::TestWithParam<UnusualPath> {};
@@ -57,7 +57,7 @@ TEST_P(WindowPathNames, AreReadAndWrittenAsTyped)
     EXPECT_EQ(entriesIn(folder).size(), 2u) << testing::PrintToString(entriesIn(folder));
 }
 
-INSTANTIATE_TEST_SUITE_P(ThroughTheWindow, WindowPathNames, testing::ValuesIn(unusualPaths()),
+INSTANTIATE_TEST_SUITE_P(Window, WindowPathNames, testing::ValuesIn(unusualPaths()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

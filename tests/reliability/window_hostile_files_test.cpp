@@ -102,7 +102,7 @@ const std::vector<HostileFiles>& hostileFiles()
              l.after = {{l.page, model::pageFile({}, Source)}, {f + "/other.html", model::pageFile({}, Source)}};
              return l;
          }},
-        {"ByteOrderMarkBeforeAWindows1251Book", false,
+        {"MarkThenWindows1251Book", false,
          [](const std::string& f) {
              const std::string bytes = "\xEF\xBB\xBF\xCA\xED\xE8\xE3\xE0.\r\n\xD2\xEE\xEC.";
              Layout l{f + "/input.txt", f + "/page.html", {}, {}};
@@ -156,7 +156,7 @@ const std::vector<HostileFiles>& hostileFiles()
 
 class WindowHostileFiles : public testing::TestWithParam<HostileFiles> {};
 
-TEST_P(WindowHostileFiles, GiveThePageOrTheRefusalOfTheRun)
+TEST_P(WindowHostileFiles, GiveThePageOrARefusal)
 {
     if (GetParam().needsRoot && ::geteuid() != 0) GTEST_SKIP() << "needs root, to give a link another owner";
     WindowRun w;
@@ -202,7 +202,7 @@ TEST(WindowInPlaceWrites, WaitForTheLockOfAnotherWriter)
     EXPECT_TRUE(w.idle());
 }
 
-INSTANTIATE_TEST_SUITE_P(ThroughTheWindow, WindowHostileFiles, testing::ValuesIn(hostileFiles()),
+INSTANTIATE_TEST_SUITE_P(Window, WindowHostileFiles, testing::ValuesIn(hostileFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_P(WindowFaults, LeaveTheWindowIdleAndUsable)
     EXPECT_EQ(w.prompts().size(), 1u) << "closing asked a question";
 }
 
-INSTANTIATE_TEST_SUITE_P(ThroughTheWindow, WindowFaults, testing::ValuesIn(pathFaults()),
+INSTANTIATE_TEST_SUITE_P(Window, WindowFaults, testing::ValuesIn(pathFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowFaults, AFullDiskKeepsTheOldPageAndTheWindowUsable)

@@ -36,7 +36,7 @@ struct WindowWithOldPage : WindowRun, FolderWithOldPage {
 // run only with the real End, below.
 class WindowStopAndClose : public testing::TestWithParam<StopOrClose> {};
 
-TEST_P(WindowStopAndClose, LeaveTheOldPageOrTheWholeNewOneAndTheWindowIdle)
+TEST_P(WindowStopAndClose, LeaveOldOrWholeNewPageAndWindowIdle)
 {
     const StopOrClose& c = GetParam();
     WindowWithOldPage w;
@@ -54,13 +54,13 @@ TEST_P(WindowStopAndClose, LeaveTheOldPageOrTheWholeNewOneAndTheWindowIdle)
     EXPECT_TRUE(w.idle());
 }
 
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowStopAndClose, testing::ValuesIn(stopAndCloseScenarios(false)),
+INSTANTIATE_TEST_SUITE_P(Small, WindowStopAndClose, testing::ValuesIn(stopAndCloseScenarios(false)),
                          [](const auto& info) { return info.param.name; });
 
 using WindowStopAndCloseDeathTest = WindowStopAndClose;
 
 // The real End leaves the process on the spot, inside the close box's handler.
-TEST_P(WindowStopAndCloseDeathTest, TheRealEndLeavesThePageUntouched)
+TEST_P(WindowStopAndCloseDeathTest, RealEndLeavesPageUntouched)
 {
     ImmediateProgramEnd realEnd;
     WindowWithOldPage w(&realEnd);
@@ -69,7 +69,7 @@ TEST_P(WindowStopAndCloseDeathTest, TheRealEndLeavesThePageUntouched)
     w.expectTheRealEndToLeaveThePage([&] { WindowRun::click(w.form->Command1); });
 }
 
-INSTANTIATE_TEST_SUITE_P(OfASmallSource, WindowStopAndCloseDeathTest, testing::ValuesIn(stopAndCloseScenarios(true)),
+INSTANTIATE_TEST_SUITE_P(Small, WindowStopAndCloseDeathTest, testing::ValuesIn(stopAndCloseScenarios(true)),
                          [](const auto& info) { return info.param.name; });
 
 TEST(WindowWhileIdle, TheCloseBoxClosesWithoutAQuestion)
