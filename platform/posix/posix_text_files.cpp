@@ -341,26 +341,15 @@ void PosixTextFiles::writePieces(Open& file, std::string_view bytes)
 
 void PosixTextFiles::close(int number)
 {
-    const auto it = open_.find(number);
-    if (it == open_.end()) return;
-    Open file = it->second;
-    open_.erase(it);
-    if (!file.output) {
-        ::close(file.fd);
-        return;
-    }
-    try {
-        if (file.failed) drop(file);
-        else if (file.inPlace) finishInPlace(file);
-        else commit(file);
-    } catch (...) {
-        ::close(file.folder);
-        throw;
-    }
-    ::close(file.folder);
+    end(number, true);
 }
 
 void PosixTextFiles::discard(int number)
+{
+    end(number, false);
+}
+
+void PosixTextFiles::end(int number, bool keepPage)
 {
     const auto it = open_.find(number);
     if (it == open_.end()) return;
@@ -370,7 +359,14 @@ void PosixTextFiles::discard(int number)
         ::close(file.fd);
         return;
     }
-    drop(file);
+    try {
+        if (!keepPage || file.failed) drop(file);
+        else if (file.inPlace) finishInPlace(file);
+        else commit(file);
+    } catch (...) {
+        ::close(file.folder);
+        throw;
+    }
     ::close(file.folder);
 }
 

@@ -67,6 +67,8 @@ private:
     void openInPlace(Open& file, const struct stat& existing);
     void send(Open& file, std::string_view text, bool lineEnd);
     void writePieces(Open& file, std::string_view bytes);
+    /// Closes the file; an output's page takes its name only when kept and whole.
+    void end(int number, bool keepPage);
     void drop(Open& file);
     void commit(Open& file);
     void finishInPlace(Open& file);
