@@ -10,6 +10,7 @@ records what it gets).
 Usage: atspi_window_test.py PROGRAM   (quire-press; quire-press-window lies beside it)
 """
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -33,12 +34,16 @@ def fail(what):
 
 def start_x_server(work):
     """A virtual X server on a display number nobody uses; servers that other tests start at
-    the same moment may race for a number, so one that takes no client is started again."""
-    for _ in range(5):
+    the same moment may race for a number and lose it, so one that takes no client is
+    started again, a little later each time, until one holds."""
+    logs = []
+    for attempt in range(20):
+        log = os.path.join(work, "xvfb-%d.log" % attempt)
+        logs.append(log)
         read_end, write_end = os.pipe()
         server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
                                    "-dpi", "96", "-nolisten", "tcp"], pass_fds=[write_end],
-                                  stderr=open(os.path.join(work, "xvfb.log"), "w"))
+                                  stderr=open(log, "w"))
         os.close(write_end)
         number = os.read(read_end, 64).decode().strip()
         os.close(read_end)
@@ -48,7 +53,8 @@ def start_x_server(work):
             return server, display
         server.kill()
         server.wait()
-    sys.exit("Xvfb did not start: " + open(os.path.join(work, "xvfb.log")).read())
+        time.sleep(0.1 + random.random() * 0.1 * attempt)
+    sys.exit("Xvfb did not start: " + "".join(open(log).read() for log in logs))
 
 
 work = tempfile.mkdtemp(prefix="quire-atspi-")

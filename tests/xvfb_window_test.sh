@@ -30,11 +30,24 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A display number nobody uses: the server picks it and tells us.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+# A display number nobody uses: the server picks it and tells us. Servers that other tests
+# start at the same moment may race for a number and lose it, so one that takes no client
+# is started again, a little later each time.
+for attempt in $(seq 20); do
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
+  server=$!
+  for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] && xdpyinfo -display ":$(cat "$work/display")" >/dev/null 2>&1 && break
+  kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true
+  server=""
+  sleep "0.$attempt"
+done
+[ -n "$server" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
