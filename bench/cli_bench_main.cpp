@@ -121,7 +121,9 @@ double timeDetection(const std::string& bytes)
 }
 
 /// Times `quire-press --convert` of the source (with the extra options) and, when copy is
-/// given, a cp of the same file before it.
+/// given, a cp of the same file before it. Each writes a file that is not there yet: the
+/// last run's page is removed first, as the copy is, so that neither pays for freeing the
+/// other's old file.
 void timeConversion(const Options& options, const BenchSource& source, Samples& convert, Samples* copy,
                     const std::vector<std::string>& extra = {})
 {
@@ -130,6 +132,7 @@ void timeConversion(const Options& options, const BenchSource& source, Samples& 
         copy->add(runTimed({"cp", source.path, copied}).seconds);
         std::filesystem::remove(copied);
     }
+    std::filesystem::remove(pageOf(source.path));
     std::vector<std::string> command{options.program, "--convert", "--quiet", "--force"};
     command.insert(command.end(), extra.begin(), extra.end());
     command.push_back(source.path);
