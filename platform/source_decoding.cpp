@@ -85,10 +85,6 @@ private:
 /// time into UTF-8, which the one conversion into the code page then takes.
 void appendDecoded(Utf8ToCp1251& out, std::string_view bytes, std::string_view encoding)
 {
-    if (sameEncoding(encoding, Utf8)) {
-        out.append(bytes, InvalidUtf8::Replace);
-        return;
-    }
     const Decoder decoder(encoding);
     if (!decoder.opened()) throw RuntimeError(error_number::OutOfMemory);
     const std::size_t unit = unitSize(encoding);
@@ -119,6 +115,10 @@ DecodedSource decodeAs(std::string bytes, std::size_t skipped, std::string_view 
 {
     SourceReading reading{spelled(encoding), origin};
     if (isWindows1251(encoding)) return {std::move(bytes), std::move(reading)};
+    if (sameEncoding(encoding, Utf8)) {
+        convertUtf8InPlace(bytes, skipped, InvalidUtf8::Replace);
+        return {std::move(bytes), std::move(reading)};
+    }
     const std::string_view body = std::string_view(bytes).substr(skipped);
     Utf8ToCp1251 converted(body.size());
     appendDecoded(converted, body, encoding);
@@ -149,10 +149,8 @@ DecodedSource decodeSource(std::string bytes, std::string_view encoding)
     // A UTF-8 mark in front of a body that is not UTF-8 (a windows-1251 book saved behind
     // one) says nothing about the body: it goes to the detector, mark and all.
     const std::size_t mark = view.starts_with(Utf8Mark) ? Utf8Mark.size() : 0;
-    Utf8ToCp1251 converted(view.size());
-    if (converted.append(view.substr(mark), InvalidUtf8::Stop))
-        return {intoSource(std::move(bytes), converted), {std::string(Utf8), EncodingOrigin::Detected}};
-    const std::optional<std::string> codePage = detectRussianCodePage(view);
+    if (convertUtf8InPlace(bytes, mark, InvalidUtf8::Stop)) return {std::move(bytes), {std::string(Utf8), EncodingOrigin::Detected}};
+    const std::optional<std::string> codePage = detectRussianCodePage(bytes);
     if (!codePage) return {std::move(bytes), {std::string(Windows1251), EncodingOrigin::Assumed}};
     return decodeAs(std::move(bytes), 0, *codePage, EncodingOrigin::Detected);
 }

@@ -1,5 +1,6 @@
 #include "platform/utf8_to_cp1251.h"
 
+#include "platform/letters_block.h"
 #include "platform/runtime_error.h"
 
 #include <iconv.h>
@@ -9,9 +10,6 @@
 #include <cstdint>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace quire {
 namespace {
@@ -41,18 +39,40 @@ public:
             char* outPtr = reinterpret_cast<char*>(&code);
             std::size_t outLeft = sizeof code;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) && code < TableEnd)
+            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) && code < TableEnd) {
                 bytes_[code] = static_cast<unsigned char>(byte);
+                rememberUtf8(static_cast<unsigned char>(byte), code);
+            }
         }
+        for (char32_t ascii = 0; ascii < 0x80; ++ascii) rememberUtf8(static_cast<unsigned char>(ascii), ascii);
         iconv_close(cd);
     }
     /// The code point's byte; 0 when the code page lacks it.
     unsigned char byteOf(char32_t code) const { return code < TableEnd ? bytes_[code] : 0; }
-    /// The same for a code point of a two-byte sequence, below U+0800.
-    unsigned char byteOfTwoByte(unsigned code) const { return bytes_[code & 0x7FF]; }
+    /// The UTF-8 a byte of the code page came from; only bytes the table gives are asked for.
+    std::string_view utf8Of(unsigned char byte) const { return {utf8_[byte].data(), utf8Lengths_[byte]}; }
 
 private:
+    /// Keeps the UTF-8 of each code point the code page holds, for the way back.
+    void rememberUtf8(unsigned char byte, char32_t code)
+    {
+        char* out = utf8_[byte].data();
+        if (code < 0x80) out[0] = static_cast<char>(code), utf8Lengths_[byte] = 1;
+        else if (code < 0x800) {
+            out[0] = static_cast<char>(0xC0 | code >> 6);
+            out[1] = static_cast<char>(0x80 | (code & 0x3F));
+            utf8Lengths_[byte] = 2;
+        } else {
+            out[0] = static_cast<char>(0xE0 | code >> 12);
+            out[1] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            out[2] = static_cast<char>(0x80 | (code & 0x3F));
+            utf8Lengths_[byte] = 3;
+        }
+    }
+
     std::array<unsigned char, TableEnd> bytes_{};
+    std::array<std::array<char, 3>, 256> utf8_{};
+    std::array<unsigned char, 256> utf8Lengths_{};
 };
 
 const Cp1251Table& table()
@@ -110,6 +130,79 @@ Decoded decodeSequence(const unsigned char* p, const unsigned char* end)
     return {0, 0};
 }
 
+/// Converts from `from` towards end into `to` while every character has a byte of its own
+/// in the code page and `to` stays below limit; stops at the first character that has not
+/// (one to be written as a reference, or an invalid sequence) and leaves `from` there.
+/// inPlace: `to` runs behind `from` in the same buffer, and nothing is written past what has
+/// been read; otherwise `to` has Slack bytes of room past limit.
+void convertWhileByteForByte(const unsigned char*& from, const unsigned char* end, char*& to, const char* limit,
+                             bool inPlace)
+{
+    const Cp1251Table& cp1251 = table();
+    // Kept in locals: a write through a char pointer may alias anything, the references too.
+    const unsigned char* p = from;
+    char* o = to;
+    while (p < end && o <= limit) {
+        // Books are mostly ASCII even in Russian (spaces, digits, punctuation, markup) and the
+        // rest mostly letters А–я: a block of either is taken whole.
+#if defined(__SSE2__)
+        if (end - p >= 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            if (_mm_movemask_epi8(block) == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(o), block);
+                o += 16;
+                p += 16;
+                continue;
+            }
+            const LettersBlock letters = readLettersBlock(block);
+            if (letters.taken > 0) {
+                const bool roomAhead = !inPlace || p - reinterpret_cast<const unsigned char*>(o) >= 16;
+                o += writeLettersBlock(letters, o, roomAhead);
+                p += letters.taken;
+                continue;
+            }
+        }
+#else
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080u) == 0) {
+                std::memcpy(o, &word, 8);
+                o += 8;
+                p += 8;
+                continue;
+            }
+        }
+#endif
+        if (*p < 0x80) {
+            *o++ = static_cast<char>(*p++);
+            continue;
+        }
+        const Decoded decoded = decodeSequence(p, end);
+        const unsigned char byte = decoded.length == 0 ? 0 : cp1251.byteOf(decoded.code);
+        if (byte == 0) break;
+        *o++ = static_cast<char>(byte);
+        p += decoded.length;
+    }
+    from = p;
+    to = o;
+}
+
+/// Puts back the UTF-8 that the first `written` bytes of text were converted from, ending
+/// where the conversion had read to: every one of them is a byte the table gives, whose
+/// UTF-8 is exactly one sequence. Works from the end, so that nothing is overwritten before
+/// it is read.
+void restoreUtf8(std::string& text, std::size_t written, std::size_t readTo)
+{
+    const Cp1251Table& cp1251 = table();
+    std::size_t at = readTo;
+    for (std::size_t i = written; i-- > 0;) {
+        const std::string_view utf8 = cp1251.utf8Of(static_cast<unsigned char>(text[i]));
+        at -= utf8.size();
+        std::memcpy(text.data() + at, utf8.data(), utf8.size());
+    }
+}
+
 }  // namespace
 
 Utf8ToCp1251::Utf8ToCp1251(std::size_t expected)
@@ -130,59 +223,18 @@ char* Utf8ToCp1251::grow(char* written)
 
 bool Utf8ToCp1251::append(std::string_view utf8, InvalidUtf8 invalid)
 {
-    const Cp1251Table& cp1251 = table();
     auto p = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto end = p + utf8.size();
     char* o = room_.get() + used_;
-    // Every step below writes at most Slack bytes; room is checked once a step. The limit
-    // is kept here, since a write through o may alias the members as far as the compiler knows.
-    char* limit = room_.get() + size_ - Slack;
-    const auto roomFor = [&] {
-        if (o > limit) {
-            o = grow(o);
-            limit = room_.get() + size_ - Slack;
-        }
-    };
     bool valid = true;
     while (p < end) {
-        roomFor();
-        // Books are mostly ASCII even in Russian (spaces, digits, punctuation, markup): a
-        // block is copied whole, and the ASCII bytes before the first other one are kept.
-#if defined(__SSE2__)
-        if (end - p >= 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), block);
-            const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
-            const std::size_t ascii = high == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(high));
-            o += ascii;
-            p += ascii;
-            if (high == 0) continue;
+        // Every step writes at most Slack bytes past the limit.
+        convertWhileByteForByte(p, end, o, room_.get() + size_ - Slack, false);
+        if (p == end) break;
+        if (o > room_.get() + size_ - Slack) {
+            o = grow(o);
+            continue;
         }
-#else
-        if (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if ((word & 0x8080808080808080u) == 0) {
-                std::memcpy(o, p, 8);
-                o += 8;
-                p += 8;
-                continue;
-            }
-        }
-#endif
-        while (p < end && *p < 0x80) *o++ = static_cast<char>(*p++);
-        // A word of Russian is a run of two-byte letters: they are taken in a loop of their own.
-        while (end - p >= 2) {
-            const unsigned lead = p[0], next = p[1];
-            if (lead - 0xC2u > 0xDFu - 0xC2u || !isContinuation(static_cast<unsigned char>(next))) break;
-            roomFor();
-            const unsigned char byte = cp1251.byteOfTwoByte((lead & 0x1F) << 6 | (next & 0x3F));
-            if (byte != 0) *o++ = static_cast<char>(byte);
-            else o = writeReference(o, (lead & 0x1F) << 6 | (next & 0x3F));
-            p += 2;
-        }
-        if (p == end || *p < 0x80) continue;
-        roomFor();
         const Decoded decoded = decodeSequence(p, end);
         if (decoded.length == 0) {
             if (invalid == InvalidUtf8::Stop) {
@@ -193,13 +245,38 @@ bool Utf8ToCp1251::append(std::string_view utf8, InvalidUtf8 invalid)
             ++p;
             continue;
         }
-        const unsigned char byte = cp1251.byteOf(decoded.code);
-        if (byte != 0) *o++ = static_cast<char>(byte);
-        else o = writeReference(o, decoded.code);
+        o = writeReference(o, decoded.code);
         p += decoded.length;
     }
     used_ = static_cast<std::size_t>(o - room_.get());
     return valid;
+}
+
+bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid)
+{
+    const std::string skippedBytes = text.substr(0, skipped);
+    const auto begin = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* p = begin + skipped;
+    const unsigned char* end = begin + text.size();
+    char* o = text.data();
+    // A character of one byte or more becomes one byte, so the writing never overtakes the
+    // reading; the first one that needs more (a reference) sends the rest through a room of
+    // its own.
+    convertWhileByteForByte(p, end, o, text.data() + text.size(), true);
+    const auto written = static_cast<std::size_t>(o - text.data());
+    if (p == end) {
+        text.resize(written);
+        return true;
+    }
+    Utf8ToCp1251 rest(static_cast<std::size_t>(end - p));
+    if (!rest.append({reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)}, invalid)) {
+        restoreUtf8(text, written, static_cast<std::size_t>(p - begin));
+        text.replace(0, skipped, skippedBytes);
+        return false;
+    }
+    text.resize(written);
+    text.append(rest.text());
+    return true;
 }
 
 }  // namespace quire

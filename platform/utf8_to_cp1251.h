@@ -38,4 +38,10 @@ private:
     std::size_t used_ = 0;
 };
 
+/// Converts the UTF-8 that follows the first `skipped` bytes of text into windows-1251 in
+/// text's own room, dropping those bytes, in one pass: a book's text needs no second buffer
+/// unless it holds characters that become references. False, with text as it was, when an
+/// invalid sequence stopped it.
+bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid);
+
 }  // namespace quire

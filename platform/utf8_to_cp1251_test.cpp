@@ -1,10 +1,14 @@
 // The one conversion from UTF-8 into windows-1251: the characters glibc's iconv treats in
-// its own ways, invalid bytes, and the fast path for ASCII at every offset.
+// its own ways, invalid bytes, the fast paths for ASCII and for the letters А–я at every
+// offset, and the conversion of a text into its own place, which must leave a text that is
+// not UTF-8 as it was.
 #include "platform/utf8_to_cp1251.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace quire {
 namespace {
@@ -90,6 +94,87 @@ TEST(Utf8ToCp1251Test, RoomGrowsForReferencesLongerThanTheText)
     EXPECT_TRUE(conversion.append(utf8, InvalidUtf8::Stop));
     EXPECT_TRUE(conversion.append("я", InvalidUtf8::Stop));
     EXPECT_EQ(conversion.text(), expected + "\xFF");
+}
+
+
+// Pieces whose conversions do not depend on their neighbours; the letters stand at both
+// ends of the two ranges the letter blocks take (D0 90–BF, D1 80–8F) and just outside them.
+struct Piece {
+    std::string utf8;
+    std::string cp1251;
+    bool valid = true;
+};
+
+const std::vector<Piece> Pieces = {
+    {"a", "a"},         {" ", " "},         {"\n", "\n"},          {"А", "\xC0"},      {"п", "\xEF"},
+    {"р", "\xF0"},      {"я", "\xFF"},      {"Ё", "\xA8"},          {"ё", "\xB8"},      {"Џ", "\x8F"},
+    {"ѓ", "\x83"},      {"Ѐ", "&#1024;"},   {"ѐ", "&#1104;"},       {"«", "\xAB"},      {"—", "\x97"},
+    {"€", "\x88"},      {"😀", "&#128512;"}, {"\xFF", "&#65533;", false}, {"\x80", "&#65533;", false},
+    {"\xD0!", "&#65533;!", false},
+};
+
+/// Texts of random pieces, mostly letters and spaces as in a book, with what each becomes.
+struct RandomText {
+    std::string utf8;
+    std::string cp1251;         ///< with every invalid byte replaced
+    std::string cp1251ToStop;   ///< up to the first invalid piece
+    bool valid = true;
+};
+
+std::vector<RandomText> randomTexts()
+{
+    std::mt19937 random(20261220);
+    std::vector<RandomText> texts;
+    for (int t = 0; t < 3000; ++t) {
+        RandomText text;
+        const int pieces = static_cast<int>(random() % 120);
+        const bool withRarities = t % 3 == 0;
+        for (int i = 0; i < pieces; ++i) {
+            const std::size_t common = 7;  // a, space, newline and the four letters
+            const Piece& piece = Pieces[withRarities ? random() % Pieces.size() : random() % common];
+            text.utf8 += piece.utf8;
+            text.cp1251 += piece.cp1251;
+            if (text.valid && !piece.valid) text.valid = false;
+            if (text.valid) text.cp1251ToStop += piece.cp1251;
+        }
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+TEST(Utf8ToCp1251Test, RandomTextsOutOfPlaceAndInPlace)
+{
+    for (const RandomText& text : randomTexts()) {
+        EXPECT_EQ(converted(text.utf8), text.cp1251) << text.utf8;
+        Utf8ToCp1251 stopped(text.utf8.size());
+        EXPECT_EQ(stopped.append(text.utf8, InvalidUtf8::Stop), text.valid) << text.utf8;
+        EXPECT_EQ(stopped.text(), text.cp1251ToStop) << text.utf8;
+
+        std::string replaced = text.utf8;
+        EXPECT_TRUE(convertUtf8InPlace(replaced, 0, InvalidUtf8::Replace));
+        EXPECT_EQ(replaced, text.cp1251) << text.utf8;
+        std::string inPlace = text.utf8;
+        EXPECT_EQ(convertUtf8InPlace(inPlace, 0, InvalidUtf8::Stop), text.valid) << text.utf8;
+        EXPECT_EQ(inPlace, text.valid ? text.cp1251 : text.utf8) << text.utf8;
+    }
+}
+
+// What is skipped goes, and comes back when the text is not UTF-8; an invalid byte far
+// behind the last reference still finds the text it stopped in whole.
+TEST(Utf8ToCp1251Test, InPlaceDropsWhatItSkipsOrPutsAllBack)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    std::string text = mark + "Привет, мир";
+    EXPECT_TRUE(convertUtf8InPlace(text, mark.size(), InvalidUtf8::Stop));
+    EXPECT_EQ(text, "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0");
+
+    std::string letters;
+    for (int i = 0; i < 40; ++i) letters += "съешь же ещё этих мягких французских булок";
+    for (const std::string& notUtf8 : {mark + letters + "\xFF", mark + letters + "😀" + letters + "\xC0", mark + "\xCF\xF0"}) {
+        std::string kept = notUtf8;
+        EXPECT_FALSE(convertUtf8InPlace(kept, mark.size(), InvalidUtf8::Stop));
+        EXPECT_EQ(kept, notUtf8);
+    }
 }
 
 }  // namespace
