@@ -7,7 +7,8 @@
 // keep their wake-up flags private), but it keeps the posted events in user space. So every
 // pump delivers the posted events, exact and without a system call, and the whole pump, which
 // also takes the window system's input, the due timers and the sockets, runs whenever a
-// millisecond has passed since it last ran.
+// millisecond has passed since it last ran, as the kernel's coarse clock tells it: at the
+// next tick of that clock, within 1 to 4 ms.
 #include "platform/event_pump.h"
 
 #include <chrono>
@@ -16,7 +17,8 @@ namespace quire {
 
 class QtEventPump : public EventPump {
 public:
-    /// The longest the window system's input and the timers wait for their turn during a run.
+    /// The least time between two looks at the window system's input and the timers during a
+    /// run; the coarse clock's tick may make it longer.
     static constexpr std::chrono::microseconds LookGap{1000};
 
     /// Delivers the posted events; the window system's input and the due timers too once
@@ -24,7 +26,7 @@ public:
     void pump() override;
 
 private:
-    std::chrono::steady_clock::time_point nextLook_{};
+    std::chrono::nanoseconds nextLook_{};  ///< on the coarse monotonic clock
 };
 
 }  // namespace quire
