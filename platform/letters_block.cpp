@@ -1,8 +1,9 @@
 #include "platform/letters_block.h"
 
 #if defined(__SSE2__)
-#include <tmmintrin.h>
+#include <immintrin.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -58,9 +59,66 @@ unsigned writeByteAtATime(__m128i converted, unsigned kept, unsigned taken, char
     return written;
 }
 
-const bool canShuffle = __builtin_cpu_supports("ssse3");
+LetterBlocks widestOfProcessor()
+{
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi2")) return LetterBlocks::Compress64;
+    if (__builtin_cpu_supports("ssse3")) return LetterBlocks::Shuffle16;
+    return LetterBlocks::ByteAtATime;
+}
+
+LetterBlocks widestInUse = widestOfProcessor();
+
+constexpr std::uint64_t lowBits(unsigned count) { return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1; }
+
+__attribute__((target("avx512f,avx512bw,avx512vbmi2,bmi,popcnt"))) void compressBlocks64(
+    const unsigned char*& from, const unsigned char* end, char*& to, const char* roomEnd)
+{
+    const unsigned char* p = from;
+    char* o = to;
+    while (end - p >= 64 && roomEnd - o >= 64) {
+        const __m512i block = _mm512_loadu_si512(p);
+        const std::uint64_t high = _mm512_movepi8_mask(block);
+        if (high == 0) {
+            _mm512_storeu_si512(o, block);
+            o += 64;
+            p += 64;
+            continue;
+        }
+        const std::uint64_t leadD0 = _mm512_cmpeq_epi8_mask(block, _mm512_set1_epi8(static_cast<char>(0xD0)));
+        const std::uint64_t leadD1 = _mm512_cmpeq_epi8_mask(block, _mm512_set1_epi8(static_cast<char>(0xD1)));
+        const std::uint64_t afterD0 = leadD0 << 1, afterD1 = leadD1 << 1;
+        const std::uint64_t letterAfterD0 = _mm512_mask_cmple_epu8_mask(
+            afterD0, _mm512_sub_epi8(block, _mm512_set1_epi8(static_cast<char>(0x90))), _mm512_set1_epi8(0x2F));
+        const std::uint64_t letterAfterD1 = _mm512_mask_cmple_epu8_mask(
+            afterD1, _mm512_sub_epi8(block, _mm512_set1_epi8(static_cast<char>(0x80))), _mm512_set1_epi8(0x0F));
+        const std::uint64_t leads = leadD0 | leadD1;
+        const std::uint64_t fine = (~(afterD0 | afterD1) & (~high | leads)) | letterAfterD0 | letterAfterD1;
+        unsigned taken = ~fine == 0 ? 64 : static_cast<unsigned>(__builtin_ctzll(~fine));
+        if (taken > 0 && (leads >> (taken - 1) & 1u)) --taken;
+        if (taken == 0) break;
+        const std::uint64_t kept = ~leads & lowBits(taken);
+        __m512i converted = _mm512_mask_add_epi8(block, afterD0, block, _mm512_set1_epi8(0x30));
+        converted = _mm512_mask_add_epi8(converted, afterD1, converted, _mm512_set1_epi8(0x70));
+        const auto written = static_cast<unsigned>(__builtin_popcountll(kept));
+        // Only the bytes written are stored, so the text may be converted into its own place.
+        _mm512_mask_storeu_epi8(o, lowBits(written), _mm512_maskz_compress_epi8(kept, converted));
+        o += written;
+        p += taken;
+    }
+    from = p;
+    to = o;
+}
 
 }  // namespace
+
+LetterBlocks widestLetterBlocks() { return widestOfProcessor(); }
+
+void useLetterBlocksUpTo(LetterBlocks widest) { widestInUse = std::min(widest, widestOfProcessor()); }
+
+void convertLettersBlocks64(const unsigned char*& from, const unsigned char* end, char*& to, const char* roomEnd)
+{
+    if (widestInUse == LetterBlocks::Compress64) compressBlocks64(from, end, to, roomEnd);
+}
 
 LettersBlock readLettersBlock(__m128i block)
 {
@@ -92,7 +150,7 @@ LettersBlock readLettersBlock(__m128i block)
 
 unsigned writeLettersBlock(const LettersBlock& letters, char* out, bool roomAhead)
 {
-    if (roomAhead && canShuffle) return writeByShuffle(letters.converted, letters.kept, out);
+    if (roomAhead && widestInUse >= LetterBlocks::Shuffle16) return writeByShuffle(letters.converted, letters.kept, out);
     return writeByteAtATime(letters.converted, letters.kept, letters.taken, out);
 }
 

@@ -23,5 +23,24 @@ LettersBlock readLettersBlock(__m128i block);
 /// that a text may be converted into its own place.
 unsigned writeLettersBlock(const LettersBlock& letters, char* out, bool roomAhead);
 
+/// Converts whole blocks of 64 bytes the same way, from `from` into `to`, while the block at
+/// `from` begins with such a character, 64 bytes are left and `to` has 64 bytes of room
+/// before roomEnd; nothing is written at or past what has been read. Only on processors with
+/// AVX-512's byte compression (VBMI2); elsewhere, or when kept to narrower blocks, it
+/// converts nothing.
+void convertLettersBlocks64(const unsigned char*& from, const unsigned char* end, char*& to, const char* roomEnd);
+
+/// How wide a way the conversion may take, narrowest first.
+enum class LetterBlocks {
+    ByteAtATime,  ///< 16 bytes looked at together, written one by one
+    Shuffle16,    ///< 16 bytes, written by SSSE3's shuffle
+    Compress64,   ///< 64 bytes, AVX-512's compression
+};
+/// The widest way this processor has.
+LetterBlocks widestLetterBlocks();
+/// Keeps the conversion to ways up to widest (capped at what the processor has), so that the
+/// narrower ways may be compared with the wider on one machine.
+void useLetterBlocksUpTo(LetterBlocks widest);
+
 }  // namespace quire
 #endif

@@ -142,10 +142,13 @@ void convertWhileByteForByte(const unsigned char*& from, const unsigned char* en
     // Kept in locals: a write through a char pointer may alias anything, the references too.
     const unsigned char* p = from;
     char* o = to;
+    const char* roomEnd = inPlace ? limit : limit + Slack;
     while (p < end && o <= limit) {
         // Books are mostly ASCII even in Russian (spaces, digits, punctuation, markup) and the
         // rest mostly letters А–я: a block of either is taken whole.
 #if defined(__SSE2__)
+        convertLettersBlocks64(p, end, o, roomEnd);
+        if (p == end || o > limit) break;
         if (end - p >= 16) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             if (_mm_movemask_epi8(block) == 0) {

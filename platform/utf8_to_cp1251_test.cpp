@@ -4,6 +4,8 @@
 // not UTF-8 as it was.
 #include "platform/utf8_to_cp1251.h"
 
+#include "platform/letters_block.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -142,7 +144,7 @@ std::vector<RandomText> randomTexts()
     return texts;
 }
 
-TEST(Utf8ToCp1251Test, RandomTextsOutOfPlaceAndInPlace)
+void expectRandomTextsConverted()
 {
     for (const RandomText& text : randomTexts()) {
         EXPECT_EQ(converted(text.utf8), text.cp1251) << text.utf8;
@@ -157,6 +159,23 @@ TEST(Utf8ToCp1251Test, RandomTextsOutOfPlaceAndInPlace)
         EXPECT_EQ(convertUtf8InPlace(inPlace, 0, InvalidUtf8::Stop), text.valid) << text.utf8;
         EXPECT_EQ(inPlace, text.valid ? text.cp1251 : text.utf8) << text.utf8;
     }
+}
+
+// Each way of converting a block that this processor has, the widest last, so that a fault
+// of a narrow way shows on a machine that would take a wide one.
+TEST(Utf8ToCp1251Test, RandomTextsOutOfPlaceAndInPlace)
+{
+#if defined(__SSE2__)
+    for (const LetterBlocks way : {LetterBlocks::ByteAtATime, LetterBlocks::Shuffle16, LetterBlocks::Compress64}) {
+        if (way > widestLetterBlocks()) break;
+        SCOPED_TRACE(static_cast<int>(way));
+        useLetterBlocksUpTo(way);
+        expectRandomTextsConverted();
+    }
+    useLetterBlocksUpTo(widestLetterBlocks());
+#else
+    expectRandomTextsConverted();
+#endif
 }
 
 // What is skipped goes, and comes back when the text is not UTF-8; an invalid byte far
