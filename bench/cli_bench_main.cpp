@@ -2,17 +2,22 @@
 // against the core build alone, 64 novels at once on every processor against the one-book
 // rate and against Debian's txt2html, and the peak memory of that batch. Then reading:
 // sources in UTF-8 and windows-1251, each against a cp of the same file in the same run,
-// and what the code-page detector adds.
+// what the code-page detector adds, and the least any run can take: this program itself
+// reading the windows-1251 novel whole and writing a page of its page's length through the
+// same file services, with no conversion at all.
 #include "bench/bench_sources.h"
 #include "bench/core_measure.h"
 #include "bench/report.h"
 #include "bench/samples.h"
 #include "bench/stopwatch.h"
 #include "bench/timed_command.h"
+#include "platform/posix/posix_text_files.h"
 #include "platform/source_decoding.h"
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -35,6 +40,9 @@ struct Options {
     bool smoke = false;
     int txt2htmlBooks = 8;  ///< books txt2html converts, one after another; its time is scaled to all
 };
+
+/// The first argument that makes this program read a source and write a page, nothing else.
+constexpr const char* ReadAndWriteFlag = "--read-and-write";
 
 const char* const Usage =
     "usage: quire-cli-bench --folder DIR --program QUIRE-PRESS [--runs N] [--smoke] [--txt2html-books K]\n"
@@ -103,6 +111,7 @@ struct ReadingFigures {
     PairedFigures novelUtf8;
     PairedFigures novelWindows1251;
     PairedFigures paragraphsUtf8;
+    PairedFigures readAndWrite;  ///< the windows-1251 novel read whole and a page's bytes written, no conversion
     Samples novelNamed;  ///< the windows-1251 novel with --source-encoding=windows-1251: no detection
     Samples detection;   ///< reading the windows-1251 novel's bytes in memory, the detector's whole work
 };
@@ -139,6 +148,41 @@ void timeConversion(const Options& options, const BenchSource& source, Samples& 
     convert.add(runTimed(command).seconds);
 }
 
+/// The child's side of ReadAndWriteFlag: the source read whole, then pageBytes of it, over
+/// and over, written as a new page through an unnamed file, as a run's files are.
+int readAndWrite(const std::string& source, const std::string& page, std::uint64_t pageBytes)
+{
+    quire::PosixTextFiles files;
+    files.openInput(1, source);
+    const std::string bytes = files.read(1, files.length(1));
+    files.close(1);
+    if (bytes.empty()) throw std::runtime_error("nothing to write: " + source);
+    files.openNewOutput(1, page);
+    files.reserve(1, static_cast<std::int64_t>(pageBytes));
+    for (std::uint64_t written = 0; written < pageBytes;) {
+        const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), pageBytes - written));
+        files.write(1, {bytes.data(), piece});
+        written += piece;
+    }
+    files.close(1);
+    return 0;
+}
+
+/// Times this program reading the source and writing its page's length, after a cp of the source.
+void timeReadAndWrite(const Options& options, const BenchSource& source, PairedFigures& figures)
+{
+    const std::string page = options.folder + "/read-and-write.html";
+    const std::string copied = options.folder + "/copy.txt";
+    figures.copy.add(runTimed({"cp", source.path, copied}).seconds);
+    std::filesystem::remove(copied);
+    const auto pageBytes = std::filesystem::file_size(pageOf(source.path));
+    figures.convert.add(
+        runTimed({std::filesystem::read_symlink("/proc/self/exe").string(), ReadAndWriteFlag, source.path, page,
+                  std::to_string(pageBytes)})
+            .seconds);
+    std::filesystem::remove(page);
+}
+
 ReadingFigures measureReading(const Options& options, const EncodedSources& sources)
 {
     ReadingFigures f;
@@ -147,6 +191,7 @@ ReadingFigures measureReading(const Options& options, const EncodedSources& sour
         timeConversion(options, sources.novelWindows1251, f.novelWindows1251.convert, &f.novelWindows1251.copy);
         timeConversion(options, sources.novelWindows1251, f.novelNamed, nullptr, {"--source-encoding=windows-1251"});
         timeConversion(options, sources.paragraphsUtf8, f.paragraphsUtf8.convert, &f.paragraphsUtf8.copy);
+        timeReadAndWrite(options, sources.novelWindows1251, f.readAndWrite);
     }
     const std::string novel = contentOf(sources.novelWindows1251.path);
     for (int run = 0; run < options.runs; ++run) f.detection.add(timeDetection(novel));
@@ -165,6 +210,8 @@ void printReading(const EncodedSources& sources, const ReadingFigures& f)
     row(sources.novelWindows1251, f.novelWindows1251);
     row(sources.paragraphsUtf8, f.paragraphsUtf8);
     std::printf("%-34s %8.3fs\n", "novel 1251, named: no detection", f.novelNamed.median());
+    std::printf("%-34s %8.3fs %8.3fs %7.2f\n", "novel 1251, read + write only", f.readAndWrite.convert.median(),
+                f.readAndWrite.copy.median(), f.readAndWrite.ratio());
     std::printf("%-34s %8.5fs\n", "  its detection, in memory", f.detection.median());
 }
 
@@ -268,6 +315,7 @@ int benchmark(const Options& options)
 int main(int argc, char** argv)
 {
     try {
+        if (argc == 5 && std::string(argv[1]) == ReadAndWriteFlag) return readAndWrite(argv[2], argv[3], std::stoull(argv[4]));
         return benchmark(parse(argc, argv));
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
