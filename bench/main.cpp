@@ -100,6 +100,7 @@ void measureWarmWindow(const Options& options, const std::string& self, const Be
     warm.tenthSeconds.add(x.go[1].seconds);
     warm.millionSeconds.add(x.go[2].seconds);
     warm.ratios.add(x.go[2].seconds / (10 * x.go[1].seconds));
+    warm.millionPumps.add(x.millionPumpsSeconds);
 }
 
 // A gigabyte's run in X takes seconds and a gigabyte of disk: once, for its memory.

@@ -110,7 +110,8 @@ void printTable(std::ostream& out, const std::vector<SourceFigures>& figures, co
     char worst[32] = "-";
     if (!warm.ratios.empty()) std::snprintf(worst, sizeof worst, "%.2f", warm.ratios.highest());
     out << "one warm window in X: paragraphs/10 " << cell(warm.tenthSeconds, "%.3f") << " s, paragraphs "
-        << cell(warm.millionSeconds, "%.3f") << " s; the million over ten tenths, worst run " << worst << "x\n";
+        << cell(warm.millionSeconds, "%.3f") << " s; the million over ten tenths, worst run " << worst << "x\n"
+        << "  its pump alone, a million times with nothing waiting: " << cell(warm.millionPumps, "%.3f") << " s\n";
     for (const SourceFigures& f : figures)
         if (!f.commandLineSeconds.empty())
             out << "quire-press --convert, " << f.source->name << ": " << cell(f.commandLineSeconds, "%.3f") << " s\n";

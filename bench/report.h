@@ -28,6 +28,7 @@ struct WarmWindowFigures {
     Samples tenthSeconds;    ///< GO to done on the tenth, real X server
     Samples millionSeconds;  ///< GO to done on the million, in the same window
     Samples ratios;          ///< each run's million over ten times its tenth
+    Samples millionPumps;    ///< a million pumps with nothing waiting, in the same window after its runs
 };
 
 /// A limit a figure must keep: measured / limit is the ratio printed, 1 or less passes.

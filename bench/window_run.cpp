@@ -3,6 +3,7 @@
 #include "bench/child_process.h"
 #include "bench/process_memory.h"
 #include "bench/stopwatch.h"
+#include "platform/qt/qt_event_pump.h"
 #include "platform/qt/qt_toolkit.h"
 #include "tests/support/scripted/scripted_message_box.h"
 #include "ui/form1.h"
@@ -93,6 +94,11 @@ int windowRunMain(int argc, char** argv, const std::string& page, std::int64_t s
         const GoFigures f = go(window, messageBox, source, page);
         std::printf("run %.6f\npeak-above-idle %.0f\npage %.0f\n", f.seconds, f.peakAboveIdleBytes, f.pageBytes);
     }
+    // What a run of a million passes spends in its pump alone, however little each pass does.
+    QtEventPump pump;
+    const Stopwatch pumping;
+    for (int i = 0; i < 1'000'000; ++i) pump.pump();
+    std::printf("million-pumps %.6f\n", pumping.seconds());
     return 0;
 }
 
@@ -111,6 +117,7 @@ WindowRunFigures measureWindowRun(const std::string& program, const std::vector<
         else if (key == "run") figures.go.push_back({value, 0, 0});
         else if (key == "peak-above-idle" && !figures.go.empty()) figures.go.back().peakAboveIdleBytes = value;
         else if (key == "page" && !figures.go.empty()) figures.go.back().pageBytes = value;
+        else if (key == "million-pumps") figures.millionPumpsSeconds = value;
     }
     if (figures.go.size() != sources.size()) throw std::runtime_error("a window run gave no figures:\n" + out);
     return figures;

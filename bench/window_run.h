@@ -20,6 +20,7 @@ struct GoFigures {
 struct WindowRunFigures {
     double shownSeconds = 0;    ///< from the process's start to the window's first paint
     std::vector<GoFigures> go;  ///< one for each source, in the order given
+    double millionPumpsSeconds = 0;  ///< a million pumps of the run's event pump with nothing waiting, after the runs
 };
 
 /// The child's side: shows Form1 with the real services (message boxes scripted, so a failure
