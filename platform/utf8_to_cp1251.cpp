@@ -4,6 +4,9 @@
 #include "platform/runtime_error.h"
 
 #include <iconv.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -49,6 +52,8 @@ public:
     }
     /// The code point's byte; 0 when the code page lacks it.
     unsigned char byteOf(char32_t code) const { return code < TableEnd ? bytes_[code] : 0; }
+    /// The same for a code point of a two-byte sequence, below U+0800.
+    unsigned char byteOfTwoByte(unsigned code) const { return bytes_[code & 0x7FF]; }
     /// The UTF-8 a byte of the code page came from; only bytes the table gives are asked for.
     std::string_view utf8Of(unsigned char byte) const { return {utf8_[byte].data(), utf8Lengths_[byte]}; }
 
@@ -143,27 +148,29 @@ void convertWhileByteForByte(const unsigned char*& from, const unsigned char* en
     const unsigned char* p = from;
     char* o = to;
     const char* roomEnd = inPlace ? limit : limit + Slack;
+#if defined(__SSE2__)
+    const bool blocks = letterBlocksInUse() != LetterBlocks::None;
+#endif
     while (p < end && o <= limit) {
         // Books are mostly ASCII even in Russian (spaces, digits, punctuation, markup) and the
-        // rest mostly letters А–я: a block of either is taken whole.
+        // rest mostly letters А–я: blocks of them go whole, where the processor can.
 #if defined(__SSE2__)
-        convertLettersBlocks64(p, end, o, roomEnd);
-        if (p == end || o > limit) break;
+        if (blocks) {
+            convertLettersBlocks(p, end, o, roomEnd, inPlace);
+            if (p == end || o > limit) break;
+        }
+        // The ASCII before the next other byte, up to sixteen at once: the block is stored
+        // whole where that overwrites nothing unread (the slack, a lag of sixteen or none).
         if (end - p >= 16) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            if (_mm_movemask_epi8(block) == 0) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(o), block);
-                o += 16;
-                p += 16;
-                continue;
-            }
-            const LettersBlock letters = readLettersBlock(block);
-            if (letters.taken > 0) {
-                const bool roomAhead = !inPlace || p - reinterpret_cast<const unsigned char*>(o) >= 16;
-                o += writeLettersBlock(letters, o, roomAhead);
-                p += letters.taken;
-                continue;
-            }
+            const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
+            const std::size_t ascii = high == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(high));
+            const std::ptrdiff_t lag = inPlace ? p - reinterpret_cast<const unsigned char*>(o) : 16;
+            if (lag == 0 || lag >= 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(o), block);
+            else std::memmove(o, p, ascii);
+            o += ascii;
+            p += ascii;
+            if (high == 0) continue;
         }
 #else
         if (end - p >= 8) {
@@ -177,6 +184,18 @@ void convertWhileByteForByte(const unsigned char*& from, const unsigned char* en
             }
         }
 #endif
+        // Fewer than sixteen ASCII bytes stand before the next other one: within the slack.
+        while (p < end && *p < 0x80) *o++ = static_cast<char>(*p++);
+        // A word of Russian is a run of two-byte letters: they are taken in a loop of their own.
+        while (end - p >= 2 && o <= limit) {
+            const unsigned lead = p[0], next = p[1];
+            if (lead - 0xC2u > 0xDFu - 0xC2u || !isContinuation(static_cast<unsigned char>(next))) break;
+            const unsigned char byte = cp1251.byteOfTwoByte((lead & 0x1F) << 6 | (next & 0x3F));
+            if (byte == 0) break;
+            *o++ = static_cast<char>(byte);
+            p += 2;
+        }
+        if (p == end || o > limit) break;
         if (*p < 0x80) {
             *o++ = static_cast<char>(*p++);
             continue;

@@ -166,7 +166,7 @@ void expectRandomTextsConverted()
 TEST(Utf8ToCp1251Test, RandomTextsOutOfPlaceAndInPlace)
 {
 #if defined(__SSE2__)
-    for (const LetterBlocks way : {LetterBlocks::ByteAtATime, LetterBlocks::Shuffle16, LetterBlocks::Compress64}) {
+    for (const LetterBlocks way : {LetterBlocks::None, LetterBlocks::Shuffle16, LetterBlocks::Compress64}) {
         if (way > widestLetterBlocks()) break;
         SCOPED_TRACE(static_cast<int>(way));
         useLetterBlocksUpTo(way);
