@@ -141,14 +141,14 @@ Decoded decodeSequence(const unsigned char* p, const unsigned char* end)
 /// inPlace: `to` runs behind `from` in the same buffer, and nothing is written past what has
 /// been read; otherwise `to` has Slack bytes of room past limit.
 void convertWhileByteForByte(const unsigned char*& from, const unsigned char* end, char*& to, const char* limit,
-                             bool inPlace)
+                             [[maybe_unused]] bool inPlace)
 {
     const Cp1251Table& cp1251 = table();
     // Kept in locals: a write through a char pointer may alias anything, the references too.
     const unsigned char* p = from;
     char* o = to;
-    const char* roomEnd = inPlace ? limit : limit + Slack;
 #if defined(__SSE2__)
+    const char* roomEnd = inPlace ? limit : limit + Slack;
     const bool blocks = letterBlocksInUse() != LetterBlocks::None;
 #endif
     while (p < end && o <= limit) {
