@@ -129,6 +129,14 @@ double timeDetection(const std::string& bytes)
     return seconds;
 }
 
+/// Times a cp of the source into a file that is not there yet, and removes the copy.
+void timeCopy(const Options& options, const BenchSource& source, Samples& copy)
+{
+    const std::string copied = options.folder + "/copy.txt";
+    copy.add(runTimed({"cp", source.path, copied}).seconds);
+    std::filesystem::remove(copied);
+}
+
 /// Times `quire-press --convert` of the source (with the extra options) and, when copy is
 /// given, a cp of the same file before it. Each writes a file that is not there yet: the
 /// last run's page is removed first, as the copy is, so that neither pays for freeing the
@@ -136,11 +144,7 @@ double timeDetection(const std::string& bytes)
 void timeConversion(const Options& options, const BenchSource& source, Samples& convert, Samples* copy,
                     const std::vector<std::string>& extra = {})
 {
-    if (copy != nullptr) {
-        const std::string copied = options.folder + "/copy.txt";
-        copy->add(runTimed({"cp", source.path, copied}).seconds);
-        std::filesystem::remove(copied);
-    }
+    if (copy != nullptr) timeCopy(options, source, *copy);
     std::filesystem::remove(pageOf(source.path));
     std::vector<std::string> command{options.program, "--convert", "--quiet", "--force"};
     command.insert(command.end(), extra.begin(), extra.end());
@@ -172,9 +176,7 @@ int readAndWrite(const std::string& source, const std::string& page, std::uint64
 void timeReadAndWrite(const Options& options, const BenchSource& source, PairedFigures& figures)
 {
     const std::string page = options.folder + "/read-and-write.html";
-    const std::string copied = options.folder + "/copy.txt";
-    figures.copy.add(runTimed({"cp", source.path, copied}).seconds);
-    std::filesystem::remove(copied);
+    timeCopy(options, source, figures.copy);
     const auto pageBytes = std::filesystem::file_size(pageOf(source.path));
     figures.convert.add(
         runTimed({std::filesystem::read_symlink("/proc/self/exe").string(), ReadAndWriteFlag, source.path, page,
@@ -315,7 +317,8 @@ int benchmark(const Options& options)
 int main(int argc, char** argv)
 {
     try {
-        if (argc == 5 && std::string(argv[1]) == ReadAndWriteFlag) return readAndWrite(argv[2], argv[3], std::stoull(argv[4]));
+        if (argc == 5 && std::string(argv[1]) == ReadAndWriteFlag)
+            return readAndWrite(argv[2], argv[3], std::stoull(argv[4]));
         return benchmark(parse(argc, argv));
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -96,7 +96,7 @@ void measureWarmWindow(const Options& options, const std::string& self, const Be
     if (options.display.empty()) return;
     const std::string& tenth = sources.paragraphsTenth.path;
     const WindowRunFigures x = measureWindowRun(self, {tenth, tenth, sources.paragraphs.path},
-                                                options.folder + "/page.html", onScreen(options));
+                                                options.folder + "/page.html", onScreen(options), true);
     warm.tenthSeconds.add(x.go[1].seconds);
     warm.millionSeconds.add(x.go[2].seconds);
     warm.ratios.add(x.go[2].seconds / (10 * x.go[1].seconds));
@@ -155,8 +155,10 @@ int benchmark(const Options& options)
 int main(int argc, char** argv)
 {
     try {
-        if (argc >= 5 && std::string(argv[1]) == WindowRunFlag)
-            return windowRunMain(argc, argv, argv[2], std::stoll(argv[3]), {argv + 4, argv + argc});
+        const std::string first = argc >= 5 ? argv[1] : "";
+        if (first == WindowRunFlag || first == PumpingWindowRunFlag)
+            return windowRunMain(argc, argv, argv[2], std::stoll(argv[3]), {argv + 4, argv + argc},
+                                 first == PumpingWindowRunFlag);
         return benchmark(parse(argc, argv));
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -78,7 +78,7 @@ GoFigures go(Form1& window, const ScriptedMessageBox& messageBox, const std::str
 }  // namespace
 
 int windowRunMain(int argc, char** argv, const std::string& page, std::int64_t startedNs,
-                  const std::vector<std::string>& sources)
+                  const std::vector<std::string>& sources, bool timePump)
 {
     QApplication application(argc, argv);
     QtToolkit real;
@@ -94,6 +94,7 @@ int windowRunMain(int argc, char** argv, const std::string& page, std::int64_t s
         const GoFigures f = go(window, messageBox, source, page);
         std::printf("run %.6f\npeak-above-idle %.0f\npage %.0f\n", f.seconds, f.peakAboveIdleBytes, f.pageBytes);
     }
+    if (!timePump) return 0;
     // What a run of a million passes spends in its pump alone, however little each pass does.
     QtEventPump pump;
     const Stopwatch pumping;
@@ -103,9 +104,11 @@ int windowRunMain(int argc, char** argv, const std::string& page, std::int64_t s
 }
 
 WindowRunFigures measureWindowRun(const std::string& program, const std::vector<std::string>& sources,
-                                  const std::string& page, const std::vector<std::string>& environment)
+                                  const std::string& page, const std::vector<std::string>& environment,
+                                  bool timePump)
 {
-    std::vector<std::string> arguments{program, WindowRunFlag, page, std::to_string(monotonicNanoseconds())};
+    std::vector<std::string> arguments{program, timePump ? PumpingWindowRunFlag : WindowRunFlag, page,
+                                       std::to_string(monotonicNanoseconds())};
     arguments.insert(arguments.end(), sources.begin(), sources.end());
     const std::string out = runChild(arguments, environment);
     WindowRunFigures figures;

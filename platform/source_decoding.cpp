@@ -149,7 +149,8 @@ DecodedSource decodeSource(std::string bytes, std::string_view encoding)
     // A UTF-8 mark in front of a body that is not UTF-8 (a windows-1251 book saved behind
     // one) says nothing about the body: it goes to the detector, mark and all.
     const std::size_t mark = view.starts_with(Utf8Mark) ? Utf8Mark.size() : 0;
-    if (convertUtf8InPlace(bytes, mark, InvalidUtf8::Stop)) return {std::move(bytes), {std::string(Utf8), EncodingOrigin::Detected}};
+    if (convertUtf8InPlace(bytes, mark, InvalidUtf8::Stop))
+        return {std::move(bytes), {std::string(Utf8), EncodingOrigin::Detected}};
     const std::optional<std::string> codePage = detectRussianCodePage(bytes);
     if (!codePage) return {std::move(bytes), {std::string(Windows1251), EncodingOrigin::Assumed}};
     return decodeAs(std::move(bytes), 0, *codePage, EncodingOrigin::Detected);
