@@ -76,8 +76,10 @@ __attribute__((target("ssse3"))) void shuffleBlocks16(const unsigned char*& from
         // Unsigned ranges: a byte is at most k past lo when min(byte - lo, k) is byte - lo.
         const __m128i sinceD0 = _mm_sub_epi8(block, bytes(0x90));
         const __m128i sinceD1 = _mm_sub_epi8(block, bytes(0x80));
-        const __m128i letterAfterD0 = _mm_and_si128(afterD0, _mm_cmpeq_epi8(_mm_min_epu8(sinceD0, bytes(0x2F)), sinceD0));
-        const __m128i letterAfterD1 = _mm_and_si128(afterD1, _mm_cmpeq_epi8(_mm_min_epu8(sinceD1, bytes(0x0F)), sinceD1));
+        const __m128i letterAfterD0 =
+            _mm_and_si128(afterD0, _mm_cmpeq_epi8(_mm_min_epu8(sinceD0, bytes(0x2F)), sinceD0));
+        const __m128i letterAfterD1 =
+            _mm_and_si128(afterD1, _mm_cmpeq_epi8(_mm_min_epu8(sinceD1, bytes(0x0F)), sinceD1));
         const Letters letters = lettersOf(high, static_cast<unsigned>(_mm_movemask_epi8(leadD0)),
                                           static_cast<unsigned>(_mm_movemask_epi8(leadD1)),
                                           static_cast<unsigned>(_mm_movemask_epi8(letterAfterD0)),
@@ -141,27 +143,22 @@ QUIRE_AVX512 void compressBlocks64(
     to = o;
 }
 
-LetterBlocks widestOfProcessor()
-{
-    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi2")) return LetterBlocks::Compress64;
-    if (__builtin_cpu_supports("ssse3")) return LetterBlocks::Shuffle16;
-    return LetterBlocks::None;
-}
-
-LetterBlocks widestInUse = widestOfProcessor();
-
 }  // namespace
 
-LetterBlocks widestLetterBlocks() { return widestOfProcessor(); }
-
-LetterBlocks letterBlocksInUse() { return widestInUse; }
-
-void useLetterBlocksUpTo(LetterBlocks widest) { widestInUse = std::min(widest, widestOfProcessor()); }
+LetterBlocks widestLetterBlocks()
+{
+    static const LetterBlocks widest = [] {
+        if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi2")) return LetterBlocks::Compress64;
+        if (__builtin_cpu_supports("ssse3")) return LetterBlocks::Shuffle16;
+        return LetterBlocks::None;
+    }();
+    return widest;
+}
 
 void convertLettersBlocks(const unsigned char*& from, const unsigned char* end, char*& to, const char* roomEnd,
-                          bool inPlace)
+                          bool inPlace, LetterBlocks way)
 {
-    switch (widestInUse) {
+    switch (std::min(way, widestLetterBlocks())) {
     case LetterBlocks::Compress64:
         compressBlocks64(from, end, to, roomEnd);
         // What is left of the book, under 64 bytes, still goes by sixteen.
@@ -171,6 +168,12 @@ void convertLettersBlocks(const unsigned char*& from, const unsigned char* end, 
     case LetterBlocks::None: return;
     }
 }
+
+}  // namespace quire
+#else
+namespace quire {
+
+LetterBlocks widestLetterBlocks() { return LetterBlocks::None; }
 
 }  // namespace quire
 #endif

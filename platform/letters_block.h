@@ -5,16 +5,7 @@
 // a constant, a whole block at a time. The processor is asked at run time which way it has:
 // 64 bytes with AVX-512's byte compression (VBMI2), 16 with SSSE3's byte shuffle, or none,
 // and the conversion goes a character at a time. Only where the compiler gives SSE2.
-#if defined(__SSE2__)
-
 namespace quire {
-
-/// Converts whole blocks from `from` into `to` while the block at `from` begins with such a
-/// character, a block's bytes are left before end and `to` has a block's room before
-/// roomEnd; stops at the first character that is neither. inPlace: `to` runs behind `from`
-/// in the same buffer, and nothing is written at or past what has been read.
-void convertLettersBlocks(const unsigned char*& from, const unsigned char* end, char*& to, const char* roomEnd,
-                          bool inPlace);
 
 /// The ways there are, narrowest first.
 enum class LetterBlocks {
@@ -22,13 +13,18 @@ enum class LetterBlocks {
     Shuffle16,   ///< 16 bytes, SSSE3
     Compress64,  ///< 64 bytes, AVX-512 VBMI2
 };
-/// The widest way this processor has.
+
+/// The widest way this processor has (None off x86), asked once.
 LetterBlocks widestLetterBlocks();
-/// The way convertLettersBlocks takes.
-LetterBlocks letterBlocksInUse();
-/// Keeps the conversion to ways up to widest (capped at what the processor has), so that the
-/// narrower ways may be compared with the wider on one machine.
-void useLetterBlocksUpTo(LetterBlocks widest);
+
+#if defined(__SSE2__)
+/// Converts whole blocks from `from` into `to`, the way given (at most the widest), while the
+/// block at `from` begins with such a character, a block's bytes are left before end and
+/// `to` has a block's room before roomEnd; stops at the first character that is neither.
+/// inPlace: `to` runs behind `from` in the same buffer, and nothing is written at or past
+/// what has been read.
+void convertLettersBlocks(const unsigned char*& from, const unsigned char* end, char*& to, const char* roomEnd,
+                          bool inPlace, LetterBlocks way);
+#endif
 
 }  // namespace quire
-#endif

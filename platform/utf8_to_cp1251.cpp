@@ -139,9 +139,9 @@ Decoded decodeSequence(const unsigned char* p, const unsigned char* end)
 /// in the code page and `to` stays below limit; stops at the first character that has not
 /// (one to be written as a reference, or an invalid sequence) and leaves `from` there.
 /// inPlace: `to` runs behind `from` in the same buffer, and nothing is written past what has
-/// been read; otherwise `to` has Slack bytes of room past limit.
+/// been read; otherwise `to` has Slack bytes of room past limit. Blocks of letters go `way`.
 void convertWhileByteForByte(const unsigned char*& from, const unsigned char* end, char*& to, const char* limit,
-                             [[maybe_unused]] bool inPlace)
+                             [[maybe_unused]] bool inPlace, [[maybe_unused]] LetterBlocks way)
 {
     const Cp1251Table& cp1251 = table();
     // Kept in locals: a write through a char pointer may alias anything, the references too.
@@ -149,14 +149,14 @@ void convertWhileByteForByte(const unsigned char*& from, const unsigned char* en
     char* o = to;
 #if defined(__SSE2__)
     const char* roomEnd = inPlace ? limit : limit + Slack;
-    const bool blocks = letterBlocksInUse() != LetterBlocks::None;
+    const bool blocks = way != LetterBlocks::None;
 #endif
     while (p < end && o <= limit) {
         // Books are mostly ASCII even in Russian (spaces, digits, punctuation, markup) and the
         // rest mostly letters А–я: blocks of them go whole, where the processor can.
 #if defined(__SSE2__)
         if (blocks) {
-            convertLettersBlocks(p, end, o, roomEnd, inPlace);
+            convertLettersBlocks(p, end, o, roomEnd, inPlace, way);
             if (p == end || o > limit) break;
         }
         // The ASCII before the next other byte, up to sixteen at once: the block is stored
@@ -227,8 +227,8 @@ void restoreUtf8(std::string& text, std::size_t written, std::size_t readTo)
 
 }  // namespace
 
-Utf8ToCp1251::Utf8ToCp1251(std::size_t expected)
-    : room_(std::make_unique_for_overwrite<char[]>(expected + Slack)), size_(expected + Slack)
+Utf8ToCp1251::Utf8ToCp1251(std::size_t expected, LetterBlocks way)
+    : room_(std::make_unique_for_overwrite<char[]>(expected + Slack)), size_(expected + Slack), way_(way)
 {
 }
 
@@ -251,7 +251,7 @@ bool Utf8ToCp1251::append(std::string_view utf8, InvalidUtf8 invalid)
     bool valid = true;
     while (p < end) {
         // Every step writes at most Slack bytes past the limit.
-        convertWhileByteForByte(p, end, o, room_.get() + size_ - Slack, false);
+        convertWhileByteForByte(p, end, o, room_.get() + size_ - Slack, false, way_);
         if (p == end) break;
         if (o > room_.get() + size_ - Slack) {
             o = grow(o);
@@ -274,7 +274,7 @@ bool Utf8ToCp1251::append(std::string_view utf8, InvalidUtf8 invalid)
     return valid;
 }
 
-bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid)
+bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid, LetterBlocks way)
 {
     const std::string skippedBytes = text.substr(0, skipped);
     const auto begin = reinterpret_cast<const unsigned char*>(text.data());
@@ -284,13 +284,13 @@ bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 inva
     // A character of one byte or more becomes one byte, so the writing never overtakes the
     // reading; the first one that needs more (a reference) sends the rest through a room of
     // its own.
-    convertWhileByteForByte(p, end, o, text.data() + text.size(), true);
+    convertWhileByteForByte(p, end, o, text.data() + text.size(), true, way);
     const auto written = static_cast<std::size_t>(o - text.data());
     if (p == end) {
         text.resize(written);
         return true;
     }
-    Utf8ToCp1251 rest(static_cast<std::size_t>(end - p));
+    Utf8ToCp1251 rest(static_cast<std::size_t>(end - p), way);
     if (!rest.append({reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)}, invalid)) {
         restoreUtf8(text, written, static_cast<std::size_t>(p - begin));
         text.replace(0, skipped, skippedBytes);

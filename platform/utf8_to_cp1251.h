@@ -2,6 +2,8 @@
 // The one way UTF-8 text becomes windows-1251: checked, decoded and put into the code page in
 // a single pass, for the window's fields and for sources alike. A character the code page
 // lacks becomes a numeric character reference, "&#N;", so the browser still shows it.
+#include "platform/letters_block.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -19,8 +21,9 @@ enum class InvalidUtf8 {
 /// being cleared, so a source's conversion holds in memory only what it has written.
 class Utf8ToCp1251 {
 public:
-    /// Room for expected bytes to begin with; it grows when a text needs more.
-    explicit Utf8ToCp1251(std::size_t expected);
+    /// Room for expected bytes to begin with; it grows when a text needs more. Blocks of
+    /// letters go the way given, the processor's widest unless told.
+    explicit Utf8ToCp1251(std::size_t expected, LetterBlocks way = widestLetterBlocks());
 
     /// Appends the UTF-8 text in windows-1251; false, with the text as far as it got, when an
     /// invalid sequence stopped it.
@@ -36,12 +39,14 @@ private:
     std::unique_ptr<char[]> room_;
     std::size_t size_;
     std::size_t used_ = 0;
+    LetterBlocks way_;
 };
 
 /// Converts the UTF-8 that follows the first `skipped` bytes of text into windows-1251 in
 /// text's own room, dropping those bytes, in one pass: a book's text needs no second buffer
 /// unless it holds characters that become references. False, with text as it was, when an
-/// invalid sequence stopped it.
-bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid);
+/// invalid sequence stopped it. Blocks of letters go the way given.
+bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid,
+                        LetterBlocks way = widestLetterBlocks());
 
 }  // namespace quire

@@ -4,8 +4,6 @@
 // not UTF-8 as it was.
 #include "platform/utf8_to_cp1251.h"
 
-#include "platform/letters_block.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -144,38 +142,30 @@ std::vector<RandomText> randomTexts()
     return texts;
 }
 
-void expectRandomTextsConverted()
-{
-    for (const RandomText& text : randomTexts()) {
-        EXPECT_EQ(converted(text.utf8), text.cp1251) << text.utf8;
-        Utf8ToCp1251 stopped(text.utf8.size());
-        EXPECT_EQ(stopped.append(text.utf8, InvalidUtf8::Stop), text.valid) << text.utf8;
-        EXPECT_EQ(stopped.text(), text.cp1251ToStop) << text.utf8;
-
-        std::string replaced = text.utf8;
-        EXPECT_TRUE(convertUtf8InPlace(replaced, 0, InvalidUtf8::Replace));
-        EXPECT_EQ(replaced, text.cp1251) << text.utf8;
-        std::string inPlace = text.utf8;
-        EXPECT_EQ(convertUtf8InPlace(inPlace, 0, InvalidUtf8::Stop), text.valid) << text.utf8;
-        EXPECT_EQ(inPlace, text.valid ? text.cp1251 : text.utf8) << text.utf8;
-    }
-}
-
 // Each way of converting a block that this processor has, the widest last, so that a fault
 // of a narrow way shows on a machine that would take a wide one.
 TEST(Utf8ToCp1251Test, RandomTextsOutOfPlaceAndInPlace)
 {
-#if defined(__SSE2__)
+    const std::vector<RandomText> texts = randomTexts();
     for (const LetterBlocks way : {LetterBlocks::None, LetterBlocks::Shuffle16, LetterBlocks::Compress64}) {
         if (way > widestLetterBlocks()) break;
         SCOPED_TRACE(static_cast<int>(way));
-        useLetterBlocksUpTo(way);
-        expectRandomTextsConverted();
+        for (const RandomText& text : texts) {
+            Utf8ToCp1251 conversion(text.utf8.size(), way);
+            conversion.append(text.utf8, InvalidUtf8::Replace);
+            EXPECT_EQ(conversion.text(), text.cp1251) << text.utf8;
+            Utf8ToCp1251 stopped(text.utf8.size(), way);
+            EXPECT_EQ(stopped.append(text.utf8, InvalidUtf8::Stop), text.valid) << text.utf8;
+            EXPECT_EQ(stopped.text(), text.cp1251ToStop) << text.utf8;
+
+            std::string replaced = text.utf8;
+            EXPECT_TRUE(convertUtf8InPlace(replaced, 0, InvalidUtf8::Replace, way));
+            EXPECT_EQ(replaced, text.cp1251) << text.utf8;
+            std::string inPlace = text.utf8;
+            EXPECT_EQ(convertUtf8InPlace(inPlace, 0, InvalidUtf8::Stop, way), text.valid) << text.utf8;
+            EXPECT_EQ(inPlace, text.valid ? text.cp1251 : text.utf8) << text.utf8;
+        }
     }
-    useLetterBlocksUpTo(widestLetterBlocks());
-#else
-    expectRandomTextsConverted();
-#endif
 }
 
 // What is skipped goes, and comes back when the text is not UTF-8; an invalid byte far
