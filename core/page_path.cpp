@@ -1,19 +1,10 @@
 #include "core/page_path.h"
 
-#include "platform/counted_text.h"
-
 namespace quire {
 
 namespace {
 constexpr std::string_view PageExtension = ".html";
 }  // namespace
-
-std::string pagePathBeside(std::string_view sourcePath)
-{
-    constexpr std::size_t DroppedCharacters = 4;
-    // Counted in characters: a byte count would cut a Cyrillic letter in half.
-    return std::string(withoutLastCharacters(sourcePath, DroppedCharacters)) + std::string(PageExtension);
-}
 
 std::string pagePathReplacingExtension(std::string_view sourcePath)
 {

@@ -5,24 +5,6 @@
 namespace quire {
 namespace {
 
-TEST(PagePathBesideTest, TheLastFourCharactersGiveWayWhateverTheyAre)
-{
-    const struct {
-        const char* source;
-        const char* page;
-    } cases[] = {
-        {"/books/novel.txt", "/books/novel.html"},
-        {"/BOOKS/NOVEL.TXT", "/BOOKS/NOVEL.html"},
-        {"/books/novel.text", "/books/novel..html"},
-        {"/books/readme", "/books/re.html"},
-        {"/книги/роман.txt", "/книги/роман.html"},
-        {"/книги/роман", "/книги/р.html"},
-        {"/ab", ".html"},
-        {"", ".html"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(pagePathBeside(c.source), c.page) << c.source;
-}
-
 TEST(PagePathReplacingExtensionTest, TheNamesLastExtensionGivesWayOrHtmlIsAdded)
 {
     const struct {
@@ -30,7 +12,8 @@ TEST(PagePathReplacingExtensionTest, TheNamesLastExtensionGivesWayOrHtmlIsAdded)
         const char* page;
     } cases[] = {
         {"/books/novel.txt", "/books/novel.html"},
-        {"a.md", "a.html"},
+        {"/BOOKS/NOVEL.TXT", "/BOOKS/NOVEL.html"},  // the new extension is always lower case
+        {"a.md", "a.html"},                          // not the hidden ".html"
         {"chapter1", "chapter1.html"},
         {"notes.text", "notes.html"},
         {"README", "README.html"},
@@ -38,6 +21,8 @@ TEST(PagePathReplacingExtensionTest, TheNamesLastExtensionGivesWayOrHtmlIsAdded)
         {"archive.tar.gz", "archive.tar.html"},
         {".notes", ".notes.html"},
         {"dir/.notes.txt", "dir/.notes.html"},
+        {"dir/.txt", "dir/.txt.html"},  // a hidden name is no extension: its page is not hidden in turn
+        {"/ab", "/ab.html"},
         {"/книги/роман.текст", "/книги/роман.html"},
         {"trailing.", "trailing.html"},
     };

@@ -48,7 +48,7 @@ void Form1::BrowseSource()
 
     dialog.lpstrFile = std::string(textMember(dialog.lpstrFile));
     Text2->setTextUtf8(*dialog.lpstrFile);
-    Text3->setTextUtf8(pagePathBeside(*dialog.lpstrFile));
+    Text3->setTextUtf8(pagePathReplacingExtension(*dialog.lpstrFile));
 }
 
 void Form1::openSourceFile(const std::string& path)

@@ -38,13 +38,14 @@ TEST_F(Form1BrowseTest, TheChosenPathGoesIntoText2AndThePagePathBesideItIntoText
     };
     const Case cases[] = {
         {"/books/novel.txt", "/books/novel.html"},
-        {"/BOOKS/NOVEL.TXT", "/BOOKS/NOVEL.html"},    // the new extension is always lower case
-        {"/books/novel.text", "/books/novel..html"},  // the last four characters go, whatever they are
-        {"/books/readme", "/books/re.html"},
+        {"/BOOKS/NOVEL.TXT", "/BOOKS/NOVEL.html"},  // the new extension is always lower case
+        {"/books/novel.text", "/books/novel.html"},  // the name's last extension goes, whatever it is
+        {"/books/readme", "/books/readme.html"},    // a name without one keeps every letter
+        {"/books/a.md", "/books/a.html"},            // not the hidden ".html"
         {"/книги/роман.txt", "/книги/роман.html"},
-        {"/книги/сказка", "/книги/ск.html"},          // four letters, not four bytes
-        {"/книги/日記.txt", "/книги/日記.html"},      // no 8-bit code page holds these
-        {"/ab", ".html"},                             // fewer than four characters: all go
+        {"/книги/сказка", "/книги/сказка.html"},
+        {"/книги/日記.txt", "/книги/日記.html"},    // no 8-bit code page holds these
+        {"/ab", "/ab.html"},
     };
     for (const Case& c : cases) {
         browse(c.chosen);
@@ -171,7 +172,7 @@ TEST_F(Form1BrowseTest, ThroughQtsDialogATypedExistingNameWithoutTxtIsTaken)
 
     EXPECT_EQ(owner, &window);
     EXPECT_EQ(window.sourcePath(), readme);
-    EXPECT_EQ(window.outputPath(), books / "re.html");
+    EXPECT_EQ(window.outputPath(), books / "readme.html");
 }
 
 }  // namespace
