@@ -1,5 +1,6 @@
 #include "ui/clickable_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace quire {
@@ -18,6 +19,13 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click) emit clicked();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (!press || event->isAutoRepeat()) return QLabel::keyPressEvent(event);
+    emit clicked();
 }
 
 }  // namespace quire

@@ -1,5 +1,6 @@
 #pragma once
-// A QLabel that reports a click: the left button pressed and released over it.
+// A QLabel that reports a click: the left button pressed and released over it, or Return,
+// Enter or Space while it has the focus (which it takes only where its owner lets it).
 #include <QLabel>
 
 namespace quire {
@@ -17,6 +18,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -16,6 +16,7 @@
 #include "ui/text_box.h"
 #include "ui/window_title.h"
 
+#include <QKeySequence>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -177,6 +178,8 @@ private:
 
     // "Готово..." as a link to the written page (form1_links.cpp).
     void Label3_Click();
+    /// The key that opens the page a run wrote, from anywhere in the window.
+    static inline const QKeySequence OpenPageKey{Qt::CTRL | Qt::Key_O};
     /// Label3 back to a plain status caption, as a new run starts.
     void statusAsPlainCaption();
 

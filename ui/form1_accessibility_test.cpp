@@ -164,10 +164,11 @@ TEST_F(Form1AccessibilityTest, DoneLeadsToTheWrittenPageUntilTheNextRunStarts)
 
     ASSERT_TRUE(services.textFiles.files.count(Page));
     EXPECT_EQ(form.Label3->captionUtf8(), run_text::Done) << "the caption stays as it is";
-    EXPECT_EQ(form.Label3->toolTip().toStdString(), Page);
+    EXPECT_EQ(form.Label3->toolTip().toStdString(), std::string(Page) + "\nCtrl+O — открыть страницу");
     EXPECT_EQ(form.Label3->cursor().shape(), form.Label4->cursor().shape());
     EXPECT_EQ(accessible(form.Label3)->role(), QAccessible::Link);
-    EXPECT_EQ(form.Label3->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(accessible(form.Label3)->text(QAccessible::Description).toStdString(), "Открыть страницу: Ctrl+O");
+    EXPECT_EQ(form.Label3->focusPolicy(), Qt::TabFocus) << "the keyboard reaches the link";
 
     // A click opens the page, and so does a screen reader's press.
     QTest::mouseClick(form.Label3, Qt::LeftButton, Qt::NoModifier, form.Label3->rect().center());
@@ -184,6 +185,8 @@ TEST_F(Form1AccessibilityTest, DoneLeadsToTheWrittenPageUntilTheNextRunStarts)
     form.Command1->click();
     ASSERT_EQ(services.messageBox.calls.size(), 1u) << "the missing source";
     EXPECT_TRUE(form.Label3->toolTip().isEmpty());
+    EXPECT_TRUE(accessible(form.Label3)->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(form.Label3->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(form.Label3->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(accessible(form.Label3)->role(), QAccessible::StaticText);
     EXPECT_TRUE(actionsOf(form.Label3).isEmpty());

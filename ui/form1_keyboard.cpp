@@ -1,7 +1,8 @@
 // The window's keys beyond the toolkit's own: Return and keypad Enter click a focused command
 // button as Space does, F1 opens the help as the help picture does, Ctrl+Q closes the window
-// (through the close guard), Esc presses an enabled Stop, and the focus follows a run to Stop
-// and back.
+// (through the close guard), Esc presses an enabled Stop, Ctrl+O opens the page a run wrote
+// as "Готово..." does, the focus follows a run to Stop and back, and a ring shows where it is.
+#include "ui/focus_ring.h"
 #include "ui/form1.h"
 
 #include <QKeyEvent>
@@ -42,6 +43,12 @@ void Form1::connectKeyboard()
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, [this] {
         if (Command3->isEnabled()) Command3->click();
     });
+    connect(new QShortcut(OpenPageKey, this), &QShortcut::activated, this, &Form1::Label3_Click);
+
+    auto* ring = new FocusRing(this);
+    // "Готово..." takes the focus only while it leads to a page, so it is watched whatever its policy.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->focusPolicy() != Qt::NoFocus || control == Label3) control->installEventFilter(ring);
 }
 
 void Form1::focusForRun()

@@ -1,7 +1,8 @@
 // The window's keys: Return and keypad Enter click a focused command button as Space does,
 // F1 opens the help from anywhere in the window, Ctrl+Q closes it through the close guard,
-// Esc presses Stop during a run, and the focus goes straight to Stop while a run goes and
-// comes back after it.
+// Esc presses Stop during a run, Ctrl+O, or Return on "Готово..." reached by Tab, opens the
+// written page, the focus goes straight to Stop while a run goes and comes back after it,
+// and wherever it is a ring shows it.
 #include "ui/form1.h"
 
 #include "tests/support/form1_fixture.h"
@@ -238,6 +239,60 @@ TEST_F(Form1KeyboardTest, EscDuringARunPressesStopAndIdleDoesNothing)
     ASSERT_EQ(services.messageBox.calls.size(), 1u);
     EXPECT_EQ(services.messageBox.calls[0].prompt, run_text::Interrupted);
     EXPECT_FALSE(services.textFiles.files.count(Page)) << "stopped before the last paragraph";
+}
+
+TEST_F(Form1KeyboardTest, TheKeyboardAloneOpensTheWrittenPage)
+{
+    services.textFiles.files[Source] = "One\r\nTwo";
+    QTest::keyClick(form.Command1, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(services.shell.calls.empty()) << "no page yet";
+
+    QTest::keyClick(form.Command1, Qt::Key_Return);
+    ASSERT_TRUE(services.textFiles.files.count(Page));
+
+    // Ctrl+O from wherever the focus is.
+    for (QWidget* control : std::initializer_list<QWidget*>{form.Command1, form.Text4, form.Combo1}) {
+        control->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    }
+    // Tab from the last control before it reaches the link; Return and Space open the page.
+    while (QApplication::focusWidget() != form.Label3) {
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), before) << "Tab is stuck";
+        if (QApplication::focusWidget() == form.Command1) FAIL() << "Tab went round without reaching the link";
+    }
+    QTest::keyClick(form.Label3, Qt::Key_Return);
+    QTest::keyClick(form.Label3, Qt::Key_Space);
+
+    ASSERT_EQ(services.shell.calls.size(), 5u);
+    for (const auto& call : services.shell.calls) EXPECT_EQ(call.file, Page);
+}
+
+// The share of a control's pixels in the highlight colour.
+double highlightShare(QWidget& control)
+{
+    const QImage shot = control.grab().toImage();
+    const QRgb highlight = control.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    int matching = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) matching += shot.pixel(x, y) == highlight;
+    return static_cast<double>(matching) / (shot.width() * shot.height());
+}
+
+TEST_F(Form1KeyboardTest, FocusedControlWearsARingFromTheStartAndOnSmallButtons)
+{
+    // GO has the focus as the window first shows, before any Tab.
+    ASSERT_EQ(QApplication::focusWidget(), form.Command1);
+    EXPECT_GT(highlightShare(*form.Command1), 0.05);
+    for (QWidget* control : std::initializer_list<QWidget*>{form.Command7, form.Command4, form.Text4}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        const double unfocused = highlightShare(*control);
+        control->setFocus();
+        // A nine-pixel button: a two-pixel ring all round is most of it.
+        EXPECT_GT(highlightShare(*control), unfocused + 0.05);
+    }
+    EXPECT_LT(highlightShare(*form.Command1), 0.05) << "the ring left with the focus";
 }
 
 }  // namespace

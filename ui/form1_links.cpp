@@ -40,7 +40,11 @@ void Form1::pageWritten(const std::string& path)
     writtenPage_ = unknown ? path : absolute.string();
     Label3->setLink(true);
     Label3->setCursor(pictures::linkCursor());
-    Label3->setToolTip(fromUtf8(writtenPage_));
+    // Tab reaches the link, and Return or Space opens the page, as the key does from anywhere.
+    Label3->setFocusPolicy(Qt::TabFocus);
+    const QString key = OpenPageKey.toString(QKeySequence::NativeText);
+    Label3->setToolTip(fromUtf8(writtenPage_) + u'\n' + key + QString::fromUtf8(" — открыть страницу"));
+    Label3->setAccessibleDescription(QString::fromUtf8("Открыть страницу: ") + key);
 }
 
 void Form1::statusAsPlainCaption()
@@ -49,6 +53,8 @@ void Form1::statusAsPlainCaption()
     Label3->setLink(false);
     Label3->unsetCursor();
     Label3->setToolTip(QString());
+    Label3->setAccessibleDescription(QString());
+    Label3->setFocusPolicy(Qt::NoFocus);
 }
 
 void Form1::ShellOpen(QWidget& owner, std::string target)
