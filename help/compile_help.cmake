@@ -1,11 +1,16 @@
 # Compiles the help: recodes each UTF-8 source into windows-1251, the code page that CHM
 # viewers read a Russian help in (its contents tree carries no charset of its own), then runs
-# chmcmd on the copies. Run as: cmake -DSOURCE_DIR= -DWORK_DIR= -DOUTPUT= -DFILES= -DCHMCMD= -DICONV= -P
+# chmcmd on the copies. A file filled in by the build (FILLED_DIR) is taken in place of its source.
+# Run as: cmake -DSOURCE_DIR= -DFILLED_DIR= -DWORK_DIR= -DOUTPUT= -DFILES= -DCHMCMD= -DICONV= -P
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
 foreach(name IN LISTS FILES)
-  file(READ "${SOURCE_DIR}/${name}" text)
+  if(EXISTS "${FILLED_DIR}/${name}")
+    file(READ "${FILLED_DIR}/${name}" text)
+  else()
+    file(READ "${SOURCE_DIR}/${name}" text)
+  endif()
   string(REPLACE "charset=utf-8" "charset=windows-1251" text "${text}")
   file(WRITE "${WORK_DIR}/${name}.utf8" "${text}")
   execute_process(

@@ -46,8 +46,12 @@ TEST_F(InstallTree, HtmlHelpIsTheHelpsOwnPagesWhereTheProgramLooksForThem)
 {
     const fs::path program = root() / "usr/lib/quire-press";
     EXPECT_EQ(fs::canonical(program / HtmlHelpFromProgramFolder), fs::canonical(root() / "usr/share/doc/quire-press/html/index.html"));
-    for (const char* page : HelpPages)
-        EXPECT_EQ(bytesOf(root() / "usr/share/doc/quire-press/html" / page), bytesOf(fs::path(QUIRE_HELP_SOURCE_DIR) / page)) << page;
+    for (const char* page : HelpPages) {
+        // A page the build fills in is installed as filled.
+        const fs::path filled = fs::path(QUIRE_HELP_FILLED_DIR) / page;
+        const fs::path written = fs::exists(filled) ? filled : fs::path(QUIRE_HELP_SOURCE_DIR) / page;
+        EXPECT_EQ(bytesOf(root() / "usr/share/doc/quire-press/html" / page), bytesOf(written)) << page;
+    }
 }
 
 TEST_F(InstallTree, CopyrightGrantsTheGplInDebiansMachineReadableForm)

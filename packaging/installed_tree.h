@@ -24,8 +24,8 @@ inline constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
 /// The help's pages and their style sheet, as HTML beside the other documents.
 inline constexpr const char* HelpPages[] = {
-    "colours.html", "help.css", "indent.html", "index.html",  "links.html", "messages.html",
-    "page.html",    "paths.html", "run.html",  "source.html", "text.html",  "window.html",
+    "colours.html", "command-line.html", "help.css",   "indent.html", "index.html", "keys.html", "links.html",
+    "messages.html", "page.html",        "paths.html", "run.html",    "source.html", "text.html", "window.html",
 };
 
 /// Every folder, file and link of an install under /usr, sorted by path.

@@ -14,10 +14,16 @@ namespace quire::test_support {
 /// Stands where a quoted message has words in italics: a path, a description, a number.
 inline const std::string Placeholder = "[...]";
 
-/// A file of the help's source folder, as written (UTF-8).
+/// A file of the help's source folder, as written (UTF-8); where the target sets
+/// QUIRE_HELP_FILLED_DIR, a page the build fills in is read as filled.
 inline std::string helpSource(const std::string& name)
 {
-    std::ifstream in(std::string(QUIRE_HELP_SOURCE_DIR) + "/" + name, std::ios::binary);
+    std::string path = std::string(QUIRE_HELP_SOURCE_DIR) + "/" + name;
+#ifdef QUIRE_HELP_FILLED_DIR
+    const std::string filled = std::string(QUIRE_HELP_FILLED_DIR) + "/" + name;
+    if (std::filesystem::exists(filled)) path = filled;
+#endif
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
