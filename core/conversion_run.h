@@ -4,7 +4,8 @@
 // that a run holds the source and little more. It knows no window: it reports to a
 // listener, asks the overwrite question and reports a failure through the message box, and
 // ends early when asked to stop, so the main window and the terminal are both front ends of
-// this one run.
+// this one run. Its texts are those of its messages; the window's captions are the window
+// run's (core/window_run.h).
 #include "core/page_format.h"
 #include "core/run_listener.h"
 #include "core/run_outcome.h"
@@ -19,13 +20,9 @@ namespace quire {
 
 namespace run_text {
 inline constexpr const char* Title = "Warning!";
-inline constexpr const char* IdleCaption = "Quire™";
-inline constexpr const char* Waiting = "Ожидайте...";
-inline constexpr const char* Done = "Готово...";
 inline constexpr const char* Interrupted = "Конвертация прервана!";
 inline constexpr const char* LinkedPage = "\r\nЭто ссылка: будет заменён файл ";
 inline constexpr const char* SourceIsPage = "Страница не может заменить свой исходный файл!\r\n";
-inline constexpr const char* CloseQuestion = "Конвертация не завершена!\r\nОстановить и выйти?";
 }  // namespace run_text
 
 class ConversionRun {

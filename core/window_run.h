@@ -15,6 +15,13 @@
 
 namespace quire {
 
+namespace run_text {
+inline constexpr const char* IdleCaption = "Quire™";
+inline constexpr const char* Waiting = "Ожидайте...";
+inline constexpr const char* Done = "Готово...";
+inline constexpr const char* CloseQuestion = "Конвертация не завершена!\r\nОстановить и выйти?";
+}  // namespace run_text
+
 class WindowRun : private RunListener {
 public:
     WindowRun(RunWindow& window, const Toolkit& toolkit);

@@ -73,12 +73,13 @@ TEST(Utf8ToCp1251Test, AnInvalidSequenceStopsOrBecomesTheReplacementCharacter)
     EXPECT_EQ(converted("a\xE2\x82"), "a&#65533;&#65533;");
 }
 
-// The ASCII fast path takes blocks of 16 or 32 bytes: a letter at any offset inside or
-// after a block, and a run that ends right at the end, must come out in place.
+// The ASCII fast path takes blocks of 16 bytes (8 without SSE2), and letters go by blocks of
+// 16 or 64: a letter at any offset inside or after a block, and a run that ends right at
+// the end, must come out in place.
 TEST(Utf8ToCp1251Test, AsciiRunsAroundALetterAtEveryOffset)
 {
     for (std::size_t before = 0; before <= 70; ++before) {
-        for (std::size_t after : {0, 1, 15, 16, 17, 31, 32, 33}) {
+        for (std::size_t after : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65}) {
             const std::string utf8 = std::string(before, 'x') + "Ё😀" + std::string(after, 'y');
             EXPECT_EQ(converted(utf8), std::string(before, 'x') + "\xA8&#128512;" + std::string(after, 'y'))
                 << before << " " << after;

@@ -6,10 +6,10 @@
 // names or the page has several names, the new page is still built whole in an unnamed file
 // (in the folder, else in the temporary folder, else in memory), then checked to fit and
 // copied over the old one in place and synced, under a lock that a second writer waits
-// for. Links to
-// the page and to the source are followed only where the kernel's protected_symlinks would
-// follow them; a replaced page keeps its mode bits and owner. A hidden file that a killed
-// writer left in a folder is removed by the first write of a later run into that folder.
+// for. Links to the page and to the source are followed only where the kernel's
+// protected_symlinks would follow them; a replaced page keeps its mode bits and owner. A
+// hidden file that a killed writer left in a folder is removed by the first write of a
+// later run into that folder.
 #include "platform/text_files.h"
 
 #include <sys/stat.h>
