@@ -6,21 +6,16 @@
 
 #include <sys/stat.h>
 
-#include <charconv>
 #include <string_view>
 
 namespace quire::cli {
 namespace {
 
-constexpr int MostJobs = 1024;
-
-int jobsFrom(const std::string& text)
+const PageFieldRow* pageField(std::string_view name)
 {
-    int jobs = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
-    if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > MostJobs)
-        throw UsageError(UsageError::Kind::BadJobs, text);
-    return jobs;
+    for (const PageFieldRow& field : PageFieldTable)
+        if (name == field.option) return &field;
+    return nullptr;
 }
 
 class ArgumentReader {
@@ -40,7 +35,12 @@ public:
             case ArgumentKind::Convert: break;
             case ArgumentKind::Help: command.kind = CommandKind::Help; return command;
             case ArgumentKind::Version: command.kind = CommandKind::Version; return command;
-            case ArgumentKind::Option: readOption(argument, command.options); break;
+            case ArgumentKind::Option:
+                if (const auto answered = readOption(argument, command.options)) {
+                    command.kind = *answered;
+                    return command;
+                }
+                break;
             }
         }
         check(command.options);
@@ -48,54 +48,53 @@ public:
     }
 
 private:
-    void readOption(const std::string& argument, ConvertOptions& options)
+    /// Takes one option argument; the kind of command when it asks for the help or the version.
+    std::optional<CommandKind> readOption(const std::string& argument, ConvertOptions& options)
     {
-        if (argument == "--force") {
-            options.force = true;
-            return;
+        if (argument.starts_with("--")) return readLong(argument, options);
+        // Short options bundled: each letter an option, until one that takes a value takes
+        // the rest of the argument, or the next argument when nothing is left.
+        for (std::size_t at = 1; at < argument.size(); ++at) {
+            const std::string spelling{'-', argument[at]};
+            const RunOptionRow* row = runOption(spelling);
+            if (!row) throw UsageError(UsageError::Kind::UnknownOption, spelling);
+            if (!row->take) return answered(*row);
+            if (!takesValue(*row)) {
+                row->take(options, {});
+                continue;
+            }
+            row->take(options, at + 1 < argument.size() ? argument.substr(at + 1) : nextValue(spelling));
+            break;
         }
-        if (argument == "--quiet" || argument == "-q") {
-            options.quiet = true;
-            return;
-        }
-        if (argument.rfind("-j", 0) == 0 && argument.size() > 2) {
-            options.jobs = jobsFrom(argument.substr(2));
-            return;
-        }
-        if (argument.rfind("-o", 0) == 0 && argument.size() > 2) {
-            options.page = argument.substr(2);
-            return;
-        }
+        return std::nullopt;
+    }
+
+    std::optional<CommandKind> readLong(const std::string& argument, ConvertOptions& options)
+    {
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
         const auto value = [&] { return equals == std::string::npos ? nextValue(name) : argument.substr(equals + 1); };
-        if (name == "-j" || name == "--jobs") {
-            options.jobs = jobsFrom(value());
-            return;
+        if (const RunOptionRow* row = runOption(name)) {
+            if (!takesValue(*row) && equals != std::string::npos) throw UsageError(UsageError::Kind::ValueNotTaken, name);
+            if (!row->take) return answered(*row);
+            row->take(options, takesValue(*row) ? value() : std::string());
+            return std::nullopt;
         }
-        if (name == "--page" || name == "-o") {
-            options.page = value();
-            return;
-        }
-        if (name == "--source-encoding") {
-            options.sourceEncoding = value();
-            if (!isKnownEncoding(options.sourceEncoding)) throw UsageError(UsageError::Kind::UnknownEncoding, options.sourceEncoding);
-            return;
-        }
-        if (name == "--page-dir") {
-            options.pageDir = value();
-            return;
-        }
-        for (const PageFieldRow& field : PageFieldTable) {
-            if (name != field.option) continue;
+        if (const PageFieldRow* field = pageField(name)) {
             std::string text = value();
             // As the window's field would hold it: a size takes one character.
-            if (field.lengthLimit != 0 && characterCount(text) > field.lengthLimit)
+            if (field->lengthLimit != 0 && characterCount(text) > field->lengthLimit)
                 throw UsageError(UsageError::Kind::BadSize, argument);
-            (field.member ? options.fields.*field.member : options.picture) = std::move(text);
-            return;
+            (field->member ? options.fields.*field->member : options.picture) = std::move(text);
+            return std::nullopt;
         }
         throw UsageError(UsageError::Kind::UnknownOption, name);
+    }
+
+    /// What an option the doors answer themselves asks for.
+    static CommandKind answered(const RunOptionRow& row)
+    {
+        return classifyArgument(row.name, false) == ArgumentKind::Version ? CommandKind::Version : CommandKind::Help;
     }
 
     std::string nextValue(const std::string& name)
@@ -124,12 +123,6 @@ private:
 };
 
 }  // namespace
-
-UsageError::UsageError(Kind kind, std::string argument, std::string otherSource, std::string page)
-    : std::runtime_error("usage error: " + argument), kind_(kind), argument_(std::move(argument)),
-      otherSource_(std::move(otherSource)), page_(std::move(page))
-{
-}
 
 ConvertOptions designOptions()
 {

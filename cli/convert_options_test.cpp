@@ -110,6 +110,24 @@ INSTANTIATE_TEST_SUITE_P(
                        o.page = "-";
                        o.sources = {"-"};
                    }},
+        OptionCase{"ShortOptionsBundled", {"-qj2", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.quiet = true;
+                       o.jobs = 2;
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"BundleEndsInAValueThatFollows", {"-qo", "p.html", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.quiet = true;
+                       o.page = "p.html";
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"BundleEndsInAValueJoined", {"-qop.html", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.quiet = true;
+                       o.page = "p.html";
+                       o.sources = {"a.txt"};
+                   }},
         OptionCase{"AfterDoubleDashEverythingIsASource", {"--", "--force", "-j", "x.txt"},
                    [](ConvertOptions& o) { o.sources = {"--force", "-j", "x.txt"}; }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -156,13 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"MissingPageDir", {"--page-dir", "/no/such/folder", "a"}, Kind::NoPageDir, "/no/such/folder"},
                     UsageCase{"PageDirThatIsAFile", {"--page-dir=/proc/version", "a"}, Kind::NoPageDir, "/proc/version"},
                     UsageCase{"PageAndPageDir", {"--page-dir=/", "-o", "p", "a"}, Kind::PageAndPageDir, "/"},
-                    UsageCase{"PageDirWithoutValue", {"a", "--page-dir"}, Kind::MissingValue, "--page-dir"}),
+                    UsageCase{"PageDirWithoutValue", {"a", "--page-dir"}, Kind::MissingValue, "--page-dir"},
+                    UsageCase{"FlagGivenAValue", {"--force=x", "a"}, Kind::ValueNotTaken, "--force"},
+                    UsageCase{"QuietGivenAValue", {"--quiet=", "a"}, Kind::ValueNotTaken, "--quiet"},
+                    UsageCase{"UnknownBundledLetter", {"-qx", "a"}, Kind::UnknownOption, "-x"},
+                    UsageCase{"BundleValueMissing", {"a", "-qj"}, Kind::MissingValue, "-j"},
+                    UsageCase{"BadJobsInABundle", {"-qj0", "a"}, Kind::BadJobs, "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertOptions, HelpAndVersionNeedNoSource)
 {
     EXPECT_EQ(parseConvertArguments({"--convert", "--help"}).kind, CommandKind::Help);
     EXPECT_EQ(parseConvertArguments({"-h", "--bogus"}).kind, CommandKind::Help);
+    EXPECT_EQ(parseConvertArguments({"-qh"}).kind, CommandKind::Help);
     EXPECT_EQ(parseConvertArguments({"--convert", "--version"}).kind, CommandKind::Version);
 }
 

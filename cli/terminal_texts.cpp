@@ -19,9 +19,13 @@ std::string usageProblem(Language language, const UsageError& error)
         return ru ? withArgument("неизвестный параметр ", a) : withArgument("unknown option ", a);
     case UsageError::Kind::MissingValue:
         return ru ? withArgument("параметру ", a, " нужно значение") : withArgument("option ", a, " needs a value");
-    case UsageError::Kind::BadJobs:
-        return ru ? withArgument("-j ждёт число книг от 1 до 1024, а не \"", a, "\"")
-                  : withArgument("-j takes a number of books from 1 to 1024, not \"", a, "\"");
+    case UsageError::Kind::ValueNotTaken:
+        return ru ? withArgument("параметр ", a, " не принимает значения") : withArgument("option ", a, " takes no value");
+    case UsageError::Kind::BadJobs: {
+        const std::string most = std::to_string(MostJobs);
+        return ru ? "-j ждёт число книг от 1 до " + most + ", а не \"" + a + "\""
+                  : "-j takes a number of books from 1 to " + most + ", not \"" + a + "\"";
+    }
     case UsageError::Kind::BadSize:
         return a + (ru ? ": поле размера вмещает один знак" : ": a size field holds one character");
     case UsageError::Kind::NoSources:

@@ -1,6 +1,7 @@
 #include "doors/door_texts.h"
 
 #include "core/design_fields.h"
+#include "doors/run_options.h"
 #include "platform/counted_text.h"
 
 #include <cstdlib>
@@ -27,22 +28,7 @@ The window:
 
 )";
 
-constexpr const char* EnglishAfterFields = R"(
-The run of --convert:
-  -o, --page=PATH              the page of the one SOURCE; - for standard output
-      --page-dir=DIR           put every page into the existing folder DIR
-      --source-encoding=NAME   read every SOURCE in NAME, any name iconv knows
-                               (koi8-r, cp866, utf-16le...); auto, the default,
-                               goes by a byte-order mark, UTF-8 or the detector of
-                               Russian code pages; windows-1251 takes the bytes as
-                               they are
-      --force                  replace existing pages (otherwise they are skipped)
-  -j, --jobs=N                 convert N books at once (one per processor)
-  -q, --quiet                  no progress bar and no summary line
-
-  -h, --help                   show this help and exit
-      --version                show the version and exit
-
+constexpr const char* EnglishAfterOptions = R"(
 Ctrl-C or SIGTERM stops every book in progress at its next paragraph: it leaves no
 page, and the pages already written stay. Exit status of --convert: 0 when every
 page was written, 1 when a book failed or was skipped, 2 for a usage error, 130 when
@@ -67,27 +53,14 @@ a.html, chapter1 - chapter1.html); ИСХОДНЫЙ "-" читается со с
 
 )";
 
-constexpr const char* RussianAfterFields = R"(
-Работа --convert:
-  -o, --page=ПУТЬ              страница единственного ИСХОДНОГО; "-" - стандартный вывод
-      --page-dir=ПАПКА         класть все страницы в существующую ПАПКУ
-      --source-encoding=ИМЯ    читать каждый ИСХОДНЫЙ в кодировке ИМЯ, любой, что знает
-                               iconv (koi8-r, cp866, utf-16le...); auto, по умолчанию, -
-                               по метке порядка байтов, по UTF-8 или по распознаванию
-                               русских кодовых страниц; windows-1251 - байты как есть
-      --force                  заменять существующие страницы (иначе книга пропускается)
-  -j, --jobs=N                 конвертировать N книг одновременно (по числу процессоров)
-  -q, --quiet                  без индикатора хода и без итоговой строки
-
-  -h, --help                   показать эту справку и выйти
-      --version                показать версию и выйти
-
+constexpr const char* RussianAfterOptions = R"(
 Ctrl-C или SIGTERM останавливают каждую начатую книгу на следующем абзаце: её страница
 не пишется, а уже готовые страницы остаются. Код выхода --convert: 0, если записаны
 все страницы, 1, если книга не сконвертирована или пропущена, 2 при ошибке в
 параметрах, 130 при прерывании.
 )";
 
+constexpr std::size_t LetterColumn = 2;
 constexpr std::size_t OptionColumn = 6;
 constexpr std::size_t TextColumn = 31;
 
@@ -107,21 +80,49 @@ BothLanguages valueName(FieldKind kind)
     return {};
 }
 
-/// The help's lines for one page field: its option and value, and what it is, with its design
-/// value; a line break in the text goes on under the text's column.
-std::string fieldLines(Language language, const PageFieldRow& field)
+/// A help line's option column: the short option, if any, the long one and its value, padded
+/// to the text's column.
+std::string optionColumn(char letter, std::string_view option, std::string_view value)
 {
-    std::string lines(OptionColumn, ' ');
-    lines.append(field.option).append("=").append(in(language, valueName(field.kind)));
-    const std::size_t used = OptionColumn + characterCount(lines.substr(OptionColumn));
-    lines.append(used + 2 > TextColumn ? 2 : TextColumn - used, ' ');
-    const std::string_view shown = in(language, field.shownDesign);
-    lines.append(in(language, field.help)).append(" (").append(shown.empty() ? field.designValue : shown).append(")");
-    for (const char c : in(language, field.helpAfter)) {
+    std::string column(LetterColumn, ' ');
+    column += letter != 0 ? std::string{'-', letter, ',', ' '} : std::string(OptionColumn - LetterColumn, ' ');
+    column.append(option);
+    if (!value.empty()) column.append("=").append(value);
+    const std::size_t used = OptionColumn + characterCount(std::string_view(column).substr(OptionColumn));
+    return column.append(used + 2 > TextColumn ? 2 : TextColumn - used, ' ');
+}
+
+/// The text after the option column: a line break goes on under the text's column.
+std::string textColumn(std::string_view text)
+{
+    std::string lines;
+    for (const char c : text) {
         lines += c;
         if (c == '\n') lines.append(TextColumn, ' ');
     }
-    return lines + "\n";
+    return lines;
+}
+
+/// The help's lines for one page field: its option and value, and what it is, with its design
+/// value.
+std::string fieldLines(Language language, const PageFieldRow& field)
+{
+    const std::string_view shown = in(language, field.shownDesign);
+    return optionColumn(0, field.option, in(language, valueName(field.kind))) + textColumn(in(language, field.help)) +
+           " (" + std::string(shown.empty() ? field.designValue : shown) + ")" +
+           textColumn(in(language, field.helpAfter)) + "\n";
+}
+
+/// The help's lines for the run options; those the doors answer themselves come last, apart.
+std::string runOptionLines(Language language)
+{
+    std::string lines;
+    bool apart = false;
+    for (const RunOptionRow& row : RunOptionTable) {
+        if (!row.take && !apart) lines += "\n", apart = true;
+        lines += optionColumn(row.letter, row.name, in(language, row.value)) + textColumn(in(language, row.help)) + "\n";
+    }
+    return lines;
 }
 
 }  // namespace
@@ -148,7 +149,8 @@ std::string helpText(Language language)
     help += russian ? "Поля страницы для --convert (если не заданы, то как в окне при запуске):\n"
                     : "The page fields of --convert (the window's starting values unless given):\n";
     for (const PageFieldRow& field : PageFieldTable) help += fieldLines(language, field);
-    return help + (russian ? RussianAfterFields : EnglishAfterFields);
+    help += russian ? "\nРабота --convert:\n" : "\nThe run of --convert:\n";
+    return help + runOptionLines(language) + (russian ? RussianAfterOptions : EnglishAfterOptions);
 }
 
 std::string versionText()

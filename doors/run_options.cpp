@@ -1,0 +1,77 @@
+#include "doors/run_options.h"
+
+#include <charconv>
+
+namespace quire {
+namespace {
+
+int jobsFrom(const std::string& text)
+{
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > MostJobs)
+        throw UsageError(UsageError::Kind::BadJobs, text);
+    return jobs;
+}
+
+}  // namespace
+
+UsageError::UsageError(Kind kind, std::string argument, std::string otherSource, std::string page)
+    : std::runtime_error("usage error: " + argument), kind_(kind), argument_(std::move(argument)),
+      otherSource_(std::move(otherSource)), page_(std::move(page))
+{
+}
+
+const std::array<RunOptionRow, 8> RunOptionTable = {{
+    {"--page", 'o', {"PATH", "ПУТЬ"}, [](ConvertOptions& o, const std::string& v) { o.page = v; },
+     {"the page of the one SOURCE; - for standard output", "страница единственного ИСХОДНОГО; \"-\" - стандартный вывод"},
+     "The page of the one SOURCE; - for standard output.", ValueCompletion::Pages},
+    {"--page-dir", 0, {"DIR", "ПАПКА"}, [](ConvertOptions& o, const std::string& v) { o.pageDir = v; },
+     {"put every page into the existing folder DIR", "класть все страницы в существующую ПАПКУ"},
+     "Put every page into the existing folder DIR under its own name instead of beside its source; a missing DIR "
+     "is a usage error.",
+     ValueCompletion::Folders},
+    {"--source-encoding", 0, {"NAME", "ИМЯ"},
+     [](ConvertOptions& o, const std::string& v) {
+         if (!isKnownEncoding(v)) throw UsageError(UsageError::Kind::UnknownEncoding, v);
+         o.sourceEncoding = v;
+     },
+     {"read every SOURCE in NAME, any name iconv knows\n(koi8-r, cp866, utf-16le...); auto, the default,\ngoes by a "
+      "byte-order mark, UTF-8 or the detector of\nRussian code pages; windows-1251 takes the bytes as\nthey are",
+      "читать каждый ИСХОДНЫЙ в кодировке ИМЯ, любой, что знает\niconv (koi8-r, cp866, utf-16le...); auto, по "
+      "умолчанию, -\nпо метке порядка байтов, по UTF-8 или по распознаванию\nрусских кодовых страниц; windows-1251 - "
+      "байты как есть"},
+     "Read every SOURCE in NAME, any name iconv(1) knows (koi8-r, cp866, utf-16le...); windows-1251 takes the bytes "
+     "as they are. auto, the default, reads each source as described above. An unknown name is a usage error.",
+     ValueCompletion::Encodings},
+    {"--force", 0, {}, [](ConvertOptions& o, const std::string&) { o.force = true; },
+     {"replace existing pages (otherwise they are skipped)", "заменять существующие страницы (иначе книга пропускается)"},
+     "Replace pages that exist; without it, a book whose page exists is skipped with a message, and so is one whose "
+     "page another program makes while the book is converted.",
+     ValueCompletion::Nothing},
+    {"--jobs", 'j', {"N", "N"}, [](ConvertOptions& o, const std::string& v) { o.jobs = jobsFrom(v); },
+     {"convert N books at once (one per processor)", "конвертировать N книг одновременно (по числу процессоров)"},
+     "Convert N books at once (one per processor unless told). Each book's failure is its own: the others go on.",
+     ValueCompletion::Jobs},
+    {"--quiet", 'q', {}, [](ConvertOptions& o, const std::string&) { o.quiet = true; },
+     {"no progress bar and no summary line", "без индикатора хода и без итоговой строки"},
+     "No progress bar and no summary line; the messages stay. Without it, standard error shows one progress bar over "
+     "the whole batch while it runs (only when it is a terminal) and, at the end, a line with the books written, "
+     "skipped and failed and the seconds taken.",
+     ValueCompletion::Nothing},
+    {"--help", 'h', {}, nullptr, {"show this help and exit", "показать эту справку и выйти"},
+     "The same help as without --convert.", ValueCompletion::Nothing},
+    {"--version", 0, {}, nullptr, {"show the version and exit", "показать версию и выйти"},
+     "The same version as without --convert.", ValueCompletion::Nothing},
+}};
+
+const RunOptionRow* runOption(std::string_view spelling)
+{
+    for (const RunOptionRow& row : RunOptionTable) {
+        const bool shortSpelling = spelling.size() == 2 && spelling[0] == '-' && spelling[1] != '-';
+        if (shortSpelling ? row.letter != 0 && spelling[1] == row.letter : spelling == row.name) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace quire
