@@ -1,5 +1,6 @@
-// The manual and the bash completion are written by hand: each is held against the page
-// field table, so that a field added there and forgotten here fails.
+// The manual and the bash completion are made from templates and the option tables: each is
+// held against the page field table, whose completion cases are written in the template by
+// hand, so that a field added there and forgotten here fails.
 #include "core/design_fields.h"
 
 #include <gtest/gtest.h>
