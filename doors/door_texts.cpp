@@ -1,6 +1,7 @@
 #include "doors/door_texts.h"
 
 #include "core/design_fields.h"
+#include "doors/exit_status.h"
 #include "doors/run_options.h"
 #include "platform/counted_text.h"
 
@@ -28,12 +29,22 @@ The window:
 
 )";
 
-constexpr const char* EnglishAfterOptions = R"(
-Ctrl-C or SIGTERM stops every book in progress at its next paragraph: it leaves no
-page, and the pages already written stay. Exit status of --convert: 0 when every
-page was written, 1 when a book failed or was skipped, 2 for a usage error, 130 when
-interrupted.
-)";
+/// What ends the help: how a batch stops, and the exit statuses.
+std::string closingLines(Language language)
+{
+    namespace status = exit_status;
+    const auto n = [](int code) { return std::to_string(code); };
+    if (language == Language::Russian)
+        return "\nCtrl-C или SIGTERM останавливают каждую начатую книгу на следующем абзаце: её страница\n"
+               "не пишется, а уже готовые страницы остаются. Код выхода --convert: " + n(status::AllWritten) +
+               ", если записаны\nвсе страницы, " + n(status::SomeNotWritten) +
+               ", если книга не сконвертирована или пропущена, " + n(status::UsageError) + " при ошибке в\nпараметрах, " +
+               n(status::Interrupted) + " при прерывании.\n";
+    return "\nCtrl-C or SIGTERM stops every book in progress at its next paragraph: it leaves no\n"
+           "page, and the pages already written stay. Exit status of --convert: " + n(status::AllWritten) +
+           " when every\npage was written, " + n(status::SomeNotWritten) + " when a book failed or was skipped, " +
+           n(status::UsageError) + " for a usage error, " + n(status::Interrupted) + " when\ninterrupted.\n";
+}
 
 constexpr const char* RussianBeforeFields = R"(Использование: quire-press [ФАЙЛ]
          или: quire-press --convert [ПАРАМЕТР]... ИСХОДНЫЙ...
@@ -51,13 +62,6 @@ a.html, chapter1 - chapter1.html); ИСХОДНЫЙ "-" читается со с
   --                           всё, что дальше, - имя файла, даже если оно
                                начинается с дефиса
 
-)";
-
-constexpr const char* RussianAfterOptions = R"(
-Ctrl-C или SIGTERM останавливают каждую начатую книгу на следующем абзаце: её страница
-не пишется, а уже готовые страницы остаются. Код выхода --convert: 0, если записаны
-все страницы, 1, если книга не сконвертирована или пропущена, 2 при ошибке в
-параметрах, 130 при прерывании.
 )";
 
 constexpr std::size_t LetterColumn = 2;
@@ -150,7 +154,7 @@ std::string helpText(Language language)
                     : "The page fields of --convert (the window's starting values unless given):\n";
     for (const PageFieldRow& field : PageFieldTable) help += fieldLines(language, field);
     help += russian ? "\nРабота --convert:\n" : "\nThe run of --convert:\n";
-    return help + runOptionLines(language) + (russian ? RussianAfterOptions : EnglishAfterOptions);
+    return help + runOptionLines(language) + closingLines(language);
 }
 
 std::string versionText()
