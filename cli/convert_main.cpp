@@ -98,7 +98,7 @@ int convertMain(int argc, char** argv)
         print(STDERR_FILENO, usageErrorText(language, error));
     } catch (const std::bad_alloc&) {
         // Too little memory even for the batch's own lists: no book was begun.
-        print(STDERR_FILENO, "quire-press: " + errorMessage(error_number::OutOfMemory) + "\n");
+        print(STDERR_FILENO, MessagePrefix + errorMessage(error_number::OutOfMemory) + "\n");
         return exit_status::SomeNotWritten;
     }
     return exit_status::UsageError;

@@ -2,20 +2,13 @@
 
 #include "cli/book_run.h"
 #include "platform/path_parts.h"
+#include "platform/posix/real_path.h"
 
-#include <climits>
-#include <cstdlib>
 #include <string>
 #include <unordered_map>
 
 namespace quire::cli {
 namespace {
-
-std::string realPath(const std::string& path)
-{
-    char whole[PATH_MAX];
-    return ::realpath(path.c_str(), whole) ? std::string(whole) : std::string();
-}
 
 /// The page's file as one name: the path with its links followed where the page exists,
 /// else its folder's real path and its name; the path as given where neither is known.

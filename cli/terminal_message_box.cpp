@@ -1,5 +1,7 @@
 #include "cli/terminal_message_box.h"
 
+#include "doors/door_texts.h"
+
 #include <string_view>
 
 namespace quire::cli {
@@ -29,7 +31,7 @@ int TerminalMessageBox::show(const std::string& prompt, int style, const std::st
 
 std::string messageLine(const std::string& source, const std::string& prompt)
 {
-    std::string line = "quire-press: " + source + ":";
+    std::string line = MessagePrefix + source + ":";
     std::string_view rest = prompt;
     while (true) {
         const std::size_t end = rest.find(LineBreak);

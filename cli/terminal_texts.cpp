@@ -53,7 +53,7 @@ std::string usageErrorText(Language language, const UsageError& error)
 {
     const char* hint = language == Language::Russian ? "Справка: quire-press --convert --help\n"
                                                      : "Try 'quire-press --convert --help'.\n";
-    return "quire-press: " + usageProblem(language, error) + "\n" + hint;
+    return MessagePrefix + usageProblem(language, error) + "\n" + hint;
 }
 
 std::string decimalSeconds(Language language, double seconds)
@@ -72,9 +72,9 @@ std::string summaryLine(Language language, const BatchCounts& counts, double sec
     const std::string time = decimalSeconds(language, seconds);
     const auto n = [](int count) { return std::to_string(count); };
     if (language == Language::Russian)
-        return "quire-press: записано " + n(counts.written) + ", пропущено " + n(counts.skipped) + ", с ошибкой " +
+        return MessagePrefix + ("записано " + n(counts.written)) + ", пропущено " + n(counts.skipped) + ", с ошибкой " +
                n(counts.failed) + (counts.interrupted ? ", прервано" : "") + " за " + time + " с\n";
-    return "quire-press: " + n(counts.written) + " written, " + n(counts.skipped) + " skipped, " + n(counts.failed) +
+    return MessagePrefix + n(counts.written) + " written, " + n(counts.skipped) + " skipped, " + n(counts.failed) +
            " failed" + (counts.interrupted ? ", interrupted" : "") + " in " + time + " s\n";
 }
 

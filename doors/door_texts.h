@@ -8,6 +8,10 @@ namespace quire {
 
 enum class Language { English, Russian };
 
+/// What begins every line the program writes to a terminal of its own accord, as GNU tools
+/// begin theirs with their name.
+inline constexpr const char* MessagePrefix = "quire-press: ";
+
 /// The language of the locale the environment names (LC_ALL, then LC_MESSAGES, then LANG).
 Language languageOf(const std::function<const char*(const char*)>& environment);
 /// The language of this process's locale variables.

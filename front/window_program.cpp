@@ -22,7 +22,7 @@ constexpr int NotRunnableStatus = 126;
 std::string cannotStartText(Language language, const std::string& program, int error)
 {
     const char* what = language == Language::Russian ? "окно не запускается" : "cannot start the window";
-    return std::string("quire-press: ") + what + ": " + program + ": " + std::strerror(error) + "\n";
+    return std::string(MessagePrefix) + what + ": " + program + ": " + std::strerror(error) + "\n";
 }
 
 constexpr const char* OwnFileLink = "/proc/self/exe";

@@ -1,5 +1,7 @@
 #include "ui/no_display_exit.h"
 
+#include "doors/door_texts.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,7 +21,8 @@ void holdOrLeave(QtMsgType type, const QMessageLogContext& context, const QStrin
 {
     // The one fatal message while the application starts is Qt's: no platform to show windows on.
     if (type == QtFatalMsg) {
-        std::fputs("quire-press: no display to open the window on "
+        std::fputs(MessagePrefix, stderr);
+        std::fputs("no display to open the window on "
                    "(start it in a desktop session, where DISPLAY or WAYLAND_DISPLAY names one)\n",
                    stderr);
         std::_Exit(EXIT_FAILURE);

@@ -4,6 +4,7 @@
 #include "platform/path_parts.h"
 #include "platform/posix/descriptors.h"
 #include "platform/posix/link_following.h"
+#include "platform/posix/real_path.h"
 #include "platform/posix/temporary_names.h"
 #include "platform/runtime_error.h"
 
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -479,8 +479,8 @@ std::string PosixTextFiles::linkTarget(const std::string& path)
 {
     const std::string target = followPageLinks(path);
     if (target == path) return {};
-    char whole[PATH_MAX];
-    return ::realpath(target.c_str(), whole) ? std::string(whole) : target;
+    const std::string whole = realPath(target);
+    return whole.empty() ? target : whole;
 }
 
 }  // namespace quire
