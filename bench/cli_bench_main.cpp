@@ -5,6 +5,7 @@
 // what the code-page detector adds, and the least any run can take: this program itself
 // reading the windows-1251 novel whole and writing a page of its page's length through the
 // same file services, with no conversion at all.
+#include "bench/bench_command_line.h"
 #include "bench/bench_sources.h"
 #include "bench/core_measure.h"
 #include "bench/report.h"
@@ -52,16 +53,13 @@ const char* const Usage =
 Options parse(int argc, char** argv)
 {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (flag == "--folder" && hasValue) options.folder = argv[++i];
-        else if (flag == "--program" && hasValue) options.program = argv[++i];
-        else if (flag == "--runs" && hasValue) options.runs = std::stoi(argv[++i]);
-        else if (flag == "--txt2html-books" && hasValue) options.txt2htmlBooks = std::stoi(argv[++i]);
-        else if (flag == "--smoke") options.smoke = true;
-        else throw std::invalid_argument(Usage);
-    }
+    readBenchFlags(argc, argv,
+                   {{"--folder", true, [&](const std::string& v) { options.folder = v; }},
+                    {"--program", true, [&](const std::string& v) { options.program = v; }},
+                    {"--runs", true, [&](const std::string& v) { options.runs = std::stoi(v); }},
+                    {"--txt2html-books", true, [&](const std::string& v) { options.txt2htmlBooks = std::stoi(v); }},
+                    {"--smoke", false, [&](const std::string&) { options.smoke = true; }}},
+                   Usage);
     if (options.folder.empty() || options.program.empty() || options.runs < 1 || options.txt2htmlBooks < 1 ||
         options.txt2htmlBooks > Books)
         throw std::invalid_argument(Usage);
@@ -236,18 +234,6 @@ double txt2htmlOver(const std::vector<std::string>& copies, int books, const std
                              folder + "/txt2html.html"})
                        .seconds;
     return seconds * Books / books;
-}
-
-std::string loadAverage()
-{
-    std::FILE* file = std::fopen("/proc/loadavg", "r");
-    char text[64] = "?";
-    if (file != nullptr) {
-        if (std::fgets(text, sizeof text, file) == nullptr) text[0] = '\0';
-        std::fclose(file);
-    }
-    std::string load = text;
-    return load.substr(0, load.find(' ', load.find(' ', load.find(' ') + 1) + 1));
 }
 
 int benchmark(const Options& options)

@@ -1,6 +1,7 @@
 // The benchmark of a conversion run: the core alone against a plain copy, then whole GO runs
 // through the real window offscreen and in a real X server, each figure the median of
 // several runs, and the budgets the figures must keep.
+#include "bench/bench_command_line.h"
 #include "bench/bench_sources.h"
 #include "bench/core_measure.h"
 #include "bench/report.h"
@@ -33,25 +34,14 @@ const char* const Usage =
 Options parse(int argc, char** argv)
 {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (flag == "--folder" && hasValue) options.folder = argv[++i];
-        else if (flag == "--runs" && hasValue) options.runs = std::stoi(argv[++i]);
-        else if (flag == "--display" && hasValue) options.display = argv[++i];
-        else if (flag == "--smoke") options.smoke = true;
-        else throw std::invalid_argument(Usage);
-    }
+    readBenchFlags(argc, argv,
+                   {{"--folder", true, [&](const std::string& v) { options.folder = v; }},
+                    {"--runs", true, [&](const std::string& v) { options.runs = std::stoi(v); }},
+                    {"--display", true, [&](const std::string& v) { options.display = v; }},
+                    {"--smoke", false, [&](const std::string&) { options.smoke = true; }}},
+                   Usage);
     if (options.folder.empty() || options.runs < 1) throw std::invalid_argument(Usage);
     return options;
-}
-
-std::string loadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen + " on " + std::to_string(std::thread::hardware_concurrency()) + " cores";
 }
 
 std::vector<std::string> onScreen(const Options& options)
