@@ -80,7 +80,7 @@ void StandardStreamFiles::write(int number, std::string_view text)
 void StandardStreamFiles::writeLine(int number, std::string_view text)
 {
     if (number != outputNumber_) return files_.writeLine(number, text);
-    pendingOutput_.append(text).append("\r\n");
+    pendingOutput_.append(text).append(CrLf);
 }
 
 void StandardStreamFiles::close(int number)

@@ -7,7 +7,6 @@
 namespace quire::cli {
 namespace {
 
-constexpr std::string_view LineBreak = "\r\n";
 /// The No the terminal answers the overwrite question with, as the window's button says it.
 constexpr std::string_view No = "Нет";
 
@@ -34,11 +33,11 @@ std::string messageLine(const std::string& source, const std::string& prompt)
     std::string line = MessagePrefix + source + ":";
     std::string_view rest = prompt;
     while (true) {
-        const std::size_t end = rest.find(LineBreak);
+        const std::size_t end = rest.find(MessageLineBreak);
         const std::string_view part = rest.substr(0, end);
         if (part != source) line.append(" ").append(part);
         if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + LineBreak.size());
+        rest.remove_prefix(end + MessageLineBreak.size());
     }
     return line + "\n";
 }

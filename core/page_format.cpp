@@ -3,14 +3,15 @@
 #include "core/design_fields.h"
 #include "core/settings.h"
 #include "platform/ansi_code_page.h"
+#include "platform/text_files.h"
 
 #include <initializer_list>
 
 namespace quire {
 namespace {
 
-constexpr std::string_view CrLf = "\r\n";
 constexpr std::string_view ParagraphBreak = "\r\n<br>";
+static_assert(ParagraphBreak.starts_with(CrLf), "a paragraph's line ends as every line of the page");
 
 // Header and tail are short concatenations; building them from one list of pieces keeps
 // their length and their text from drifting apart.

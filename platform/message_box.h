@@ -4,6 +4,9 @@
 
 namespace quire {
 
+/// What breaks a message's text into lines, as the run's texts are written: CR LF.
+inline constexpr std::string_view MessageLineBreak = "\r\n";
+
 namespace message_style {
 inline constexpr int WarningOk = 48;
 inline constexpr int WarningYesNo = 52;

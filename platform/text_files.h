@@ -6,6 +6,9 @@
 
 namespace quire {
 
+/// What ends a line of a text file, the page's lines among them: CR LF.
+inline constexpr std::string_view CrLf = "\r\n";
+
 class TextFiles {
 public:
     virtual ~TextFiles() = default;

@@ -318,7 +318,7 @@ void PosixTextFiles::send(Open& file, std::string_view text, bool lineEnd)
     if (file.failed) throw RuntimeError(error_number::DeviceIoError);
     try {
         writePieces(file, text);
-        if (lineEnd) writePieces(file, "\r\n");
+        if (lineEnd) writePieces(file, CrLf);
     } catch (...) {
         // The temporary file goes at once, before the failure is shown: it holds disk space.
         file.failed = true;

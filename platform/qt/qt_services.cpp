@@ -16,7 +16,7 @@ namespace quire {
 int QtMessageBox::show(const std::string& prompt, int style, const std::string& title)
 {
     // The run's texts break lines with CR LF; a Qt label wants LF alone.
-    const QString text = fromUtf8(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString text = fromUtf8(prompt).replace(fromUtf8(std::string(MessageLineBreak)), QStringLiteral("\n"));
     const bool question = style == message_style::WarningYesNo;
     QMessageBox box(QMessageBox::Warning, fromUtf8(title), text,
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner_);

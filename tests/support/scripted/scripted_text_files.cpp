@@ -83,7 +83,7 @@ void ScriptedTextFiles::append(int number, std::string_view text, bool lineEnd)
     Open& file = open_.at(number);
     log.push_back((lineEnd ? "writeLine " : "write ") + std::to_string(number));
     file.pending.append(text);
-    if (lineEnd) file.pending.append("\r\n");
+    if (lineEnd) file.pending.append(CrLf);
     if (diskSpace && file.pending.size() > *diskSpace) {
         file.failed = true;
         throw RuntimeError(error_number::DiskFull);
