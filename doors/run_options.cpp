@@ -22,7 +22,9 @@ UsageError::UsageError(Kind kind, std::string argument, std::string otherSource,
 {
 }
 
-const std::array<RunOptionRow, 8> RunOptionTable = {{
+namespace {
+
+constexpr RunOptionRow RunOptionRows[] = {
     {"--page", 'o', {"PATH", "ПУТЬ"}, [](ConvertOptions& o, const std::string& v) { o.page = v; },
      {"the page of the one SOURCE; - for standard output", "страница единственного ИСХОДНОГО; \"-\" - стандартный вывод"},
      "The page of the one SOURCE; - for standard output.", ValueCompletion::Pages},
@@ -63,7 +65,11 @@ const std::array<RunOptionRow, 8> RunOptionTable = {{
      "The same help as without --convert.", ValueCompletion::Nothing},
     {"--version", 0, {}, nullptr, {"show the version and exit", "показать версию и выйти"},
      "The same version as without --convert.", ValueCompletion::Nothing},
-}};
+};
+
+}  // namespace
+
+const std::span<const RunOptionRow> RunOptionTable{RunOptionRows};
 
 const RunOptionRow* runOption(std::string_view spelling)
 {

@@ -8,8 +8,8 @@
 #include "core/page_format.h"
 #include "platform/source_decoding.h"
 
-#include <array>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -79,7 +79,7 @@ struct RunOptionRow {
 };
 
 /// The run options in the order the help and the manual list them.
-extern const std::array<RunOptionRow, 8> RunOptionTable;
+extern const std::span<const RunOptionRow> RunOptionTable;
 
 /// The row of a long option ("--force") or of a short one ("-q"); none for an unknown one.
 const RunOptionRow* runOption(std::string_view spelling);
