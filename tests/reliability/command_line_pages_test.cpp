@@ -9,6 +9,7 @@
 #include "tests/reliability/page_model.h"
 #include "tests/support/convert_command.h"
 #include "tests/support/held_input.h"
+#include "tests/support/lock_waiter.h"
 #include "tests/support/temp_folder.h"
 
 #include <fcntl.h>
@@ -29,7 +30,6 @@
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <thread>
 
 namespace quire::reliability {
@@ -289,25 +289,6 @@ TEST(TwoWritersOnAHardLinkedPage, LeaveOneWholePage)
     }
 }
 
-/// Waits, a minute at most, until the process waits for a flock() lock: the kernel lists
-/// each waiter in /proc/locks, marked "->", with its process. False when it never did.
-bool waitsForALock(qint64 process)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::ifstream locks("/proc/locks");
-        for (std::string line; std::getline(locks, line);) {
-            std::istringstream words(line);
-            std::string number, arrow, kind, mode, access, pid;
-            if (words >> number >> arrow >> kind >> mode >> access >> pid && arrow == "->" && kind == "FLOCK" &&
-                pid == std::to_string(process))
-                return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
-
 TEST(InPlaceWrites, WaitForTheLockOfAnotherWriter)
 {
     TempFolder folder;
@@ -318,7 +299,7 @@ TEST(InPlaceWrites, WaitForTheLockOfAnotherWriter)
 
     ConvertCommand command(folder.path(), {"--quiet", "--force", "--page", "page.html", "a.txt"});
     command.feed({});
-    ASSERT_TRUE(waitsForALock(command.pid()));
+    ASSERT_TRUE(test_support::waitUntilWaitingForALock(command.pid()));
     EXPECT_EQ(readFile(folder / "page.html"), "yesterday\r\n") << "written under another writer's lock";
     ::close(held);
     const ConvertResult result = command.finish();
