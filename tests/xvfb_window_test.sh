@@ -265,11 +265,11 @@ else
   # KOI8-R letters are too few for the detector: only the choice reads them right.
   printf 'One.\r\n\r\n%s' "$(printf 'Два.' | iconv -f UTF-8 -t KOI8-R)" >"$folder/input.txt"
   rm -f "$folder/output.html"
+  # The window takes its input in the order the server sent it, and sends keys to the menu
+  # open at the moment: each key finds the menu the key before it opened, and GO is clicked
+  # once the choice is made, however long the menus take to show.
   click_at 100 36
-  xdotool key Menu
-  sleep 0.5
-  xdotool key --delay 150 Up Right Down Down Down Down Down Down Down Return
-  sleep 0.3
+  xdotool key Menu Up Right Down Down Down Down Down Down Down Return
   click_at $go_x $go_y
   wait_for 20 test -s "$folder/output.html" || fail "GO after the encoding's choice wrote no page"
   cmp "$work/expected.html" "$folder/output.html" || fail "the source was not read in the KOI8-R chosen by the menu key"
