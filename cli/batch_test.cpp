@@ -94,7 +94,7 @@ TEST_P(Interrupt, BeginsNoFurtherBookAndLeavesNoPartialPage)
 
     test_support::ConvertCommand command(folder.path(), QStringList{"-j", "1"} + sources, input.path());
     input.write("Абзац, которому нет конца");
-    ASSERT_TRUE(input.waitUntilWaitedForBy(command.pid()));
+    ASSERT_TRUE(input.waitUntilAwaitedBy(command.pid()));
     // The input stays open: the signal alone ends the read.
     ASSERT_EQ(::kill(static_cast<pid_t>(command.pid()), GetParam()), 0);
     const ConvertResult result = command.finish();
@@ -118,7 +118,7 @@ TEST_P(Interrupt, WhileStandardInputHoldsTheTextBackEndsTheBookUnbegun)
     HeldInput input(folder / "input");
     test_support::ConvertCommand command(folder.path(), {"-"}, input.path());
     input.write("Начало книги, которая так и не придёт целиком");
-    ASSERT_TRUE(input.waitUntilWaitedForBy(command.pid()));
+    ASSERT_TRUE(input.waitUntilAwaitedBy(command.pid()));
     // The input stays open: the signal alone ends the read.
     ASSERT_EQ(::kill(static_cast<pid_t>(command.pid()), GetParam()), 0);
     const ConvertResult result = command.finish();

@@ -55,7 +55,7 @@ public:
     /// something first) and waits for more in a read of its standard input, where a signal
     /// interrupts the read. False when it never came to that. Keep the pipe open after such a
     /// signal: an end of input that is there before the process wakes is read as the end.
-    bool waitUntilWaitedForBy(std::int64_t process) const
+    bool waitUntilAwaitedBy(std::int64_t process) const
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (!taken() || !readingStandardInput(process)) {
