@@ -133,10 +133,15 @@ try:
                 return value
             time.sleep(0.01)
 
-    def frame_of_app():
+    def applications():
+        """The desktop's applications as they are now: an application first seen before its
+        window showed is asked again, not answered from what was seen then."""
         desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            application = desktop.get_child_at_index(i)
+        desktop.clear_cache()
+        return [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+
+    def frame_of_app():
+        for application in applications():
             if application is not None and application.get_name() == "quire-press":
                 for j in range(application.get_child_count()):
                     return application.get_child_at_index(j)
@@ -144,7 +149,8 @@ try:
 
     frame = wait_for(frame_of_app, 20)
     if frame is None:
-        fail("the window never reached the accessibility tree")
+        fail("the window never reached the accessibility tree; its applications: %s" %
+             [(a.get_name(), a.get_child_count()) for a in applications() if a is not None])
         sys.exit(1)
 
     def controls():
