@@ -1,11 +1,12 @@
-// Books side by side (-j): each book's failure stays its own, an interrupt stops every run at
-// its next paragraph and leaves no page half written, and the README's ways of converting a
-// whole library (xargs, GNU parallel) work as written.
+// Books side by side (-j): each book's failure stays its own, an interrupt begins no further
+// book and leaves no page half written, the bar on a terminal, and the README's ways of
+// converting a whole library (xargs, GNU parallel) work as written.
 #include "cli/convert_main.h"
 #include "tests/reliability/file_bytes.h"
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/page_model.h"
 #include "tests/support/convert_command.h"
+#include "tests/support/held_input.h"
 #include "tests/support/temp_folder.h"
 
 #include <signal.h>
@@ -15,9 +16,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace quire::cli {
@@ -28,6 +27,7 @@ using reliability::readFile;
 using reliability::sameBytes;
 using reliability::writeFile;
 using test_support::ConvertResult;
+using test_support::HeldInput;
 using test_support::TempFolder;
 
 bool mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -77,63 +77,49 @@ TEST(Batch, EachBooksFailureStandsAloneAndTheOthersGoOn)
 
 class Interrupt : public testing::TestWithParam<int> {};
 
-TEST_P(Interrupt, StopsEveryBookAtItsNextParagraphLeavingNoPartialPage)
+// With one thread the batch goes book by book, so the book on standard input, which the
+// test holds back, is where the signal finds it: the books before it are written, it ends
+// unbegun, and the books after it never begin.
+TEST_P(Interrupt, BeginsNoFurtherBookAndLeavesNoPartialPage)
 {
     TempFolder folder;
-    // Empty lines make a pass each and almost no page, so a run spends its time in its passes.
-    std::string large;
-    for (int line = 0; line < 4'000'000; ++line) large += "\r\n";
-    writeFile(folder / "first.txt", bookText(1));
-    QStringList sources{"first.txt"};
-    constexpr int LargeBooks = 8;
-    for (int book = 0; book < LargeBooks; ++book) {
-        writeFile(folder / ("large-" + std::to_string(book) + ".txt"), large);
-        sources << QString::fromStdString("large-" + std::to_string(book) + ".txt");
+    HeldInput input(folder / "input");
+    const auto name = [](int book, const char* extension) { return "book-" + std::to_string(book) + extension; };
+    QStringList sources;
+    for (int book = 1; book <= 5; ++book) {
+        writeFile(folder / name(book, ".txt"), bookText(book));
+        sources << QString::fromStdString(name(book, ".txt"));
     }
-    model::Fields noIndent;
-    noIndent.indent = "";
+    sources.insert(2, "-");
 
-    test_support::ConvertCommand command(folder.path(), QStringList{"-j", "2", "--indent="} + sources);
-    command.feed({});
-    // The first book is done at once; the large ones are under way when the signal comes.
-    for (int wait = 0; wait < 30'000 && !std::filesystem::exists(folder / "first.html"); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    test_support::ConvertCommand command(folder.path(), QStringList{"-j", "1"} + sources, input.path());
+    input.write("Абзац, которому нет конца");
+    ASSERT_TRUE(input.waitUntilAwaitedBy(command.pid()));
+    // The input stays open: the signal alone ends the read.
     ASSERT_EQ(::kill(static_cast<pid_t>(command.pid()), GetParam()), 0);
     const ConvertResult result = command.finish();
 
     ASSERT_TRUE(result.ended) << result.errors;
     EXPECT_EQ(result.exitCode, exit_status::Interrupted);
-    // A run caught in its passes says so; one caught between books or writing its page says nothing.
-    EXPECT_TRUE(mentions(result.errors, ", interrupted in ")) << result.errors;
-    EXPECT_TRUE(sameBytes(readFile(folder / "first.html"), model::pageFile(noIndent, bookText(1))));
-    // A page that is there is whole; most of the large books never began.
-    const std::string largePage = model::pageFile(noIndent, large);
-    int written = 0;
-    for (const std::string& name : entriesIn(folder.path())) {
-        EXPECT_FALSE(isHidden(name)) << "a page in the making was left: " << name;
-        if (!name.starts_with("large-") || !name.ends_with(".html")) continue;
-        ++written;
-        EXPECT_TRUE(sameBytes(readFile(folder / name), largePage)) << name;
-    }
-    EXPECT_LT(written, LargeBooks - 2);
-}
-
-/// True once the process catches the signal (its bit in SigCgt of /proc/PID/status).
-bool catches(qint64 pid, int signal)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
-    return false;
+    EXPECT_EQ(result.output, "");
+    EXPECT_TRUE(mentions(result.errors, "quire-press: -: Конвертация прервана!\n")) << result.errors;
+    EXPECT_TRUE(mentions(result.errors, "2 written, 0 skipped, 0 failed, interrupted in ")) << result.errors;
+    for (int book = 1; book <= 2; ++book)
+        EXPECT_TRUE(sameBytes(readFile(folder / name(book, ".html")), model::pageFile({}, bookText(book)))) << book;
+    for (int book = 3; book <= 5; ++book)
+        EXPECT_FALSE(std::filesystem::exists(folder / name(book, ".html"))) << "begun after the signal: " << book;
+    for (const std::string& entry : entriesIn(folder.path()))
+        EXPECT_FALSE(isHidden(entry)) << "a page in the making was left: " << entry;
 }
 
 TEST_P(Interrupt, WhileStandardInputHoldsTheTextBackEndsTheBookUnbegun)
 {
     TempFolder folder;
-    test_support::ConvertCommand command(folder.path(), {"-"});
-    for (int wait = 0; wait < 30'000 && !catches(command.pid(), GetParam()); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    HeldInput input(folder / "input");
+    test_support::ConvertCommand command(folder.path(), {"-"}, input.path());
+    input.write("Начало книги, которая так и не придёт целиком");
+    ASSERT_TRUE(input.waitUntilAwaitedBy(command.pid()));
+    // The input stays open: the signal alone ends the read.
     ASSERT_EQ(::kill(static_cast<pid_t>(command.pid()), GetParam()), 0);
     const ConvertResult result = command.finish();
 
@@ -147,8 +133,34 @@ TEST_P(Interrupt, WhileStandardInputHoldsTheTextBackEndsTheBookUnbegun)
 INSTANTIATE_TEST_SUITE_P(Batch, Interrupt, testing::Values(SIGINT, SIGTERM),
                          [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
 
-/// Runs a shell command line in the folder, the program's path in $QUIRE_PRESS.
-ConvertResult shell(const std::string& folder, const QString& line);
+/// Starts a shell command line in the folder, the program's path in $QUIRE_PRESS.
+void startShell(QProcess& process, const std::string& folder, const QString& line)
+{
+    QProcessEnvironment environment = test_support::environmentWithoutDisplay();
+    environment.insert("QUIRE_PRESS", QStringLiteral(QUIRE_PROGRAM));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(QString::fromStdString(folder));
+    process.start("bash", {"-c", line});
+}
+
+/// Waits for the shell's end; what it printed, after what was read from it before.
+ConvertResult finishShell(QProcess& process, const std::string& outputBefore = {})
+{
+    ConvertResult result;
+    result.ended = process.waitForFinished(120000);
+    result.exitCode = process.exitCode();
+    result.output = outputBefore + process.readAllStandardOutput().toStdString();
+    result.errors = process.readAllStandardError().toStdString();
+    return result;
+}
+
+/// Runs a shell command line in the folder to its end.
+ConvertResult shell(const std::string& folder, const QString& line)
+{
+    QProcess process;
+    startShell(process, folder, line);
+    return finishShell(process);
+}
 
 std::size_t occurrences(const std::string& text, const std::string& part)
 {
@@ -160,45 +172,42 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 TEST(Batch, DrawsOneProgressBarOnATerminalAtMostTenTimesASecond)
 {
     TempFolder folder;
+    // A pass a paragraph: a bar drawn after every pass would be drawn millions of times.
     std::string large;
     for (int paragraph = 0; paragraph < 1'000'000; ++paragraph) large += "a\r\n";
     for (int book = 0; book < 6; ++book) writeFile(folder / ("book-" + std::to_string(book) + ".txt"), large);
+    // The last book comes on standard input, held open until the bar has been drawn that
+    // often: the batch lasts as long as the test chooses, however fast the books go.
+    HeldInput input(folder / "input");
+    constexpr std::size_t DrawsAwaited = 5;
     constexpr const char* Erase = "\r\033[K";
+    const std::string draw = std::string(Erase) + "[";
 
     // script(1) gives the program a terminal; its standard error comes out on script's output.
     const auto start = std::chrono::steady_clock::now();
-    const ConvertResult shown = shell(folder.path(), "script -qec '\"$QUIRE_PRESS\" --convert -j 1 --indent= book-*.txt' /dev/null");
+    QProcess process;
+    startShell(process, folder.path(),
+               "script -qec '\"$QUIRE_PRESS\" --convert -j 1 --indent= book-*.txt - <input >input.html' /dev/null");
+    input.write("Последняя книга");
+    std::string output;
+    while (occurrences(output, draw) < DrawsAwaited && process.waitForReadyRead(60000))
+        output += process.readAllStandardOutput().toStdString();
+    input.close();
+    const ConvertResult shown = finishShell(process, output);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const ConvertResult quiet =
         shell(folder.path(), "script -qec '\"$QUIRE_PRESS\" --convert --force --quiet book-*.txt' /dev/null");
 
     ASSERT_EQ(shown.exitCode, 0) << shown.output;
-    const std::size_t draws = occurrences(shown.output, std::string(Erase) + "[");
-    EXPECT_GE(draws, 1u) << shown.output;
+    const std::size_t draws = occurrences(shown.output, draw);
+    EXPECT_GE(draws, DrawsAwaited) << shown.output;
     EXPECT_LE(static_cast<double>(draws), 10 * seconds + 1) << seconds << " s";
     EXPECT_TRUE(mentions(shown.output, " books ")) << shown.output;
     // The bar is taken away before the summary, which stands on a line of its own.
-    EXPECT_TRUE(mentions(shown.output, std::string(Erase) + "quire-press: 6 written, 0 skipped, 0 failed in "))
+    EXPECT_TRUE(mentions(shown.output, std::string(Erase) + "quire-press: 7 written, 0 skipped, 0 failed in "))
         << shown.output;
     EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
     EXPECT_EQ(quiet.output, "");
-}
-
-/// Runs a shell command line in the folder, the program's path in $QUIRE_PRESS.
-ConvertResult shell(const std::string& folder, const QString& line)
-{
-    QProcess process;
-    QProcessEnvironment environment = test_support::environmentWithoutDisplay();
-    environment.insert("QUIRE_PRESS", QStringLiteral(QUIRE_PROGRAM));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QString::fromStdString(folder));
-    process.start("bash", {"-c", line});
-    ConvertResult result;
-    result.ended = process.waitForFinished(120000);
-    result.exitCode = process.exitCode();
-    result.output = process.readAllStandardOutput().toStdString();
-    result.errors = process.readAllStandardError().toStdString();
-    return result;
 }
 
 class LibraryRecipes : public testing::TestWithParam<const char*> {};

@@ -23,7 +23,13 @@ import warnings
 warnings.simplefilter("ignore", DeprecationWarning)
 
 PROGRAM = sys.argv[1]
-PARAGRAPHS = 1500000  # a run long enough for the title bar to change many times
+# The run lasts several times the 90 ms in which the title bar can show three countdowns
+# (it changes at most every 30 ms). Its book is sized from the speed of this machine at this
+# moment: the command line's time for a measuring book of empty lines, each a pass of its
+# own that adds nothing to the page, and the window, which gives its events a turn and
+# counts the caption down on every pass, is slower still.
+MEASURING_LINES = 4000000
+COMMAND_LINE_SECONDS = 0.3
 failures = []
 
 
@@ -57,6 +63,13 @@ def start_x_server(work):
     sys.exit("Xvfb did not start: " + "".join(open(log).read() for log in logs))
 
 
+def seconds_to_convert(name):
+    """The command line's time for a book in the work folder, from its start to its exit."""
+    start = time.monotonic()
+    subprocess.run([PROGRAM, "--convert", "--quiet", "--force", name], cwd=work, check=True)
+    return time.monotonic() - start
+
+
 work = tempfile.mkdtemp(prefix="quire-atspi-")
 children = []
 try:
@@ -68,8 +81,12 @@ try:
     # The program's folder holds its default source and page; the opener records its target.
     for name in ("quire-press", "quire-press-window"):
         shutil.copy(os.path.join(os.path.dirname(PROGRAM), name), work)
+    with open(os.path.join(work, "measure.txt"), "w") as book:
+        book.write("\n" * MEASURING_LINES)
+    fastest = min(seconds_to_convert("measure.txt") for _ in range(3))
+    lines = int(MEASURING_LINES * max(1, COMMAND_LINE_SECONDS / fastest))
     with open(os.path.join(work, "input.txt"), "w", encoding="utf-8") as book:
-        book.writelines("Абзац %d\n" % i for i in range(PARAGRAPHS))
+        book.write("Абзац" + "\n" * lines)
     page = os.path.join(work, "output.html")
     opened = os.path.join(work, "opened.txt")
     bin_folder = os.path.join(work, "bin")
@@ -101,21 +118,30 @@ try:
                            stderr=open(os.path.join(work, "program.log"), "w"))
     children.append(app)
 
+    def let_events_in():
+        """Hands every event that has come to the listener."""
+        while GLib.MainContext.default().iteration(False):
+            pass
+
     def wait_for(condition, seconds):
         """Lets AT-SPI's events in until the condition holds; its last value."""
         deadline = time.monotonic() + seconds
         while True:
-            while GLib.MainContext.default().iteration(False):
-                pass
+            let_events_in()
             value = condition()
             if value or time.monotonic() > deadline:
                 return value
             time.sleep(0.01)
 
-    def frame_of_app():
+    def applications():
+        """The desktop's applications as they are now: an application first seen before its
+        window showed is asked again, not answered from what was seen then."""
         desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            application = desktop.get_child_at_index(i)
+        desktop.clear_cache()
+        return [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+
+    def frame_of_app():
+        for application in applications():
             if application is not None and application.get_name() == "quire-press":
                 for j in range(application.get_child_count()):
                     return application.get_child_at_index(j)
@@ -123,7 +149,8 @@ try:
 
     frame = wait_for(frame_of_app, 20)
     if frame is None:
-        fail("the window never reached the accessibility tree")
+        fail("the window never reached the accessibility tree; its applications: %s" %
+             [(a.get_name(), a.get_child_count()) for a in applications() if a is not None])
         sys.exit(1)
 
     def controls():
@@ -172,7 +199,9 @@ try:
                    check=True, timeout=20, stdout=subprocess.DEVNULL)
     if not wait_for(lambda: frame.get_state_set().contains(Atspi.StateType.ACTIVE) and focused(go), 10):
         fail("GO has no focus as the window first shows")
-    wait_for(lambda: False, 0.3)
+    # The program sent the events of the focus's way to GO before its answer that GO has the
+    # focus, and one connection keeps their order: they are all here, and go before GO.
+    let_events_in()
     del events[:]
     subprocess.run(["xdotool", "key", "space"], check=True)
     status = None
@@ -229,5 +258,5 @@ finally:
 
 if failures:
     sys.exit(1)
-print("the window's name changed %d times during the run; the focus went %s" %
-      (len(names), " -> ".join(name for _, name in to_stop)))
+print("the window's name changed %d times during a run of %d lines; the focus went %s" %
+      (len(names), lines, " -> ".join(name for _, name in to_stop)))

@@ -105,6 +105,36 @@ wait_for() {  # wait_for SECONDS COMMAND...
   done
 }
 
+# A book of empty lines, a pass each that adds nothing to the page, as many as the command
+# line takes about 0.3 s for on this machine at this moment (the fastest of three runs of a
+# measuring book); the window, which gives its events a turn on every pass, is slower still.
+write_long_book() {  # write_long_book FILE
+  local measure="$work/measure.txt" times=""
+  head -c 4000000 /dev/zero | tr '\0' '\n' >"$measure"
+  for _ in 1 2 3; do
+    local start
+    start=$(date +%s%N)
+    "$program" --convert --quiet --force "$measure" || fail "the command line did not convert the measuring book"
+    times="$times $(($(date +%s%N) - start))"
+  done
+  head -c "$(awk -v times="$times" 'BEGIN {
+    n = split(times, ns, " "); fastest = ns[1]
+    for (i = 2; i <= n; i++) if (ns[i] < fastest) fastest = ns[i]
+    lines = 4000000 * 0.3e9 / fastest; printf "%d", (lines > 4000000 ? lines : 4000000) }')" /dev/zero |
+    tr '\0' '\n' >"$1"
+  rm -f "$measure" "${measure%.txt}.html"
+}
+
+# Gives the window the input of "$@" (xdotool's arguments) while it is held: a run seen
+# under way cannot end before the input has come, however fast the machine.
+while_held() {
+  local status=0
+  kill -STOP "$app"
+  xdotool "$@" || status=$?
+  kill -CONT "$app"
+  return $status
+}
+
 go_x=56 go_y=124      # Command1: 16,112 81x25
 stop_x=56 stop_y=204  # Command3: 16,192 81x25
 
@@ -135,10 +165,10 @@ echo "ok - every source of the line-end table gives its page"
 
 # --- Stop during a long run ------------------------------------------------------------
 rm "$work/output.html"
-awk 'BEGIN { for (i = 0; i < 3000000; i++) printf "A paragraph of a very long book.\r\n" }' >"$work/input.txt"
+write_long_book "$work/input.txt"
 click_at $go_x $go_y
 wait_for 20 sh -c "xdotool getwindowname $window | grep -q '^0 - '" || fail "no countdown in the caption: '$(title)'"
-click_at $stop_x $stop_y
+while_held mousemove --window "$window" $stop_x $stop_y click 1
 answer_stop_message Stop
 [ ! -e "$work/output.html" ] || fail "a stopped run wrote a page"
 kill -0 "$app" || fail "the program ended"
@@ -224,7 +254,7 @@ else
   # Space waits for the countdown: a key queued while Stop was still greyed is dropped.
   xdotool key Return
   wait_for 20 sh -c "xdotool getwindowname $window | grep -q '^0 - '" || fail "no countdown after Return: '$(title)'"
-  xdotool key space
+  while_held key space
   answer_stop_message Space
   [ ! -e "$folder/output.html" ] || fail "a run stopped by Space wrote a page"
   kill -0 "$app" || fail "the program ended"
@@ -235,11 +265,11 @@ else
   # KOI8-R letters are too few for the detector: only the choice reads them right.
   printf 'One.\r\n\r\n%s' "$(printf 'Два.' | iconv -f UTF-8 -t KOI8-R)" >"$folder/input.txt"
   rm -f "$folder/output.html"
+  # The window takes its input in the order the server sent it, and sends keys to the menu
+  # open at the moment: each key finds the menu the key before it opened, and GO is clicked
+  # once the choice is made, however long the menus take to show.
   click_at 100 36
-  xdotool key Menu
-  sleep 0.5
-  xdotool key --delay 150 Up Right Down Down Down Down Down Down Down Return
-  sleep 0.3
+  xdotool key Menu Up Right Down Down Down Down Down Down Down Return
   click_at $go_x $go_y
   wait_for 20 test -s "$folder/output.html" || fail "GO after the encoding's choice wrote no page"
   cmp "$work/expected.html" "$folder/output.html" || fail "the source was not read in the KOI8-R chosen by the menu key"

@@ -14,9 +14,7 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace quire {
 namespace {
@@ -150,14 +148,11 @@ protected:
     std::string compiledHelp() const { return opener.folder().write("usr/lib/quire-press/help.chm", "ITSF"); }
     void installChmViewer() const { opener.setDefault("application/vnd.ms-htmlhelp", "xchm.desktop"); }
 
-    /// The local files the opener was handed once `count` starts came in, and a moment more
-    /// for any start beyond them.
-    std::vector<std::string> openedFiles(std::size_t count)
+    /// The local files the opener was handed by every start so far.
+    std::vector<std::string> openedFiles()
     {
-        opener.waitForCalls(count);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         std::vector<std::string> files;
-        for (const auto& call : opener.calls())
+        for (const auto& call : opener.everyCall())
             for (const std::string& argument : call.arguments)
                 files.push_back(QUrl(QString::fromStdString(argument)).toLocalFile().toStdString());
         return files;
@@ -188,11 +183,10 @@ TEST_F(RealShellLinksTest, MissingHelpFileChangesNothingInTheWindowWhichStaysUsa
     const std::vector<std::string> before = lookOf(form, kit);
 
     click(form.Image2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     QApplication::processEvents();
 
     EXPECT_EQ(lookOf(form, kit), before);
-    EXPECT_TRUE(opener.calls().empty());
+    EXPECT_TRUE(opener.everyCall().empty());
 
     kit.textFiles.files[form.sourcePath()] = "One\r\nTwo";
     form.Command1->click();
@@ -206,7 +200,7 @@ TEST_F(RealShellLinksTest, HelpPictureHandsTheHelpFileBesideTheProgramToTheOpene
 
     click(form.Image2);
 
-    EXPECT_THAT(openedFiles(1), ElementsAre(help));
+    EXPECT_THAT(openedFiles(), ElementsAre(help));
 }
 
 /// A desktop: whether it has a CHM viewer and which of the two helps are installed.
@@ -230,7 +224,7 @@ TEST_P(HelpOnDesktopTest, OpensCompiledHelpElseHtml)
 
     click(form.Image2);
 
-    EXPECT_EQ(openedFiles(expected.size()), expected);
+    EXPECT_EQ(openedFiles(), expected);
     EXPECT_EQ(lookOf(form, kit), before) << "the window shows nothing either way";
 }
 

@@ -9,9 +9,7 @@
 #include <QUrl>
 #include <QtGlobal>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace quire {
 namespace {
@@ -33,7 +31,7 @@ TEST(QtShell, HandsAHostileAddressOverAsOneExactArgument)
 
     EXPECT_GT(shell.ShellExecuteA(nullptr, "open", address, "", "", SW_SHOWMAXIMIZED), 32);
 
-    const auto calls = opener.waitForCalls(1);
+    const auto calls = opener.everyCall();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].arguments, std::vector<std::string>{address});
     EXPECT_FALSE(opener.folder().names().count("pwned"));
@@ -48,7 +46,7 @@ TEST(QtShell, HandsALocalDocumentOverAsAnEncodedFileUrlOfItsExactPath)
 
     EXPECT_GT(shell.ShellExecuteA(nullptr, "open", path, "", "", SW_SHOWMAXIMIZED), 32);
 
-    const auto calls = opener.waitForCalls(1);
+    const auto calls = opener.everyCall();
     ASSERT_EQ(calls.size(), 1u);
     ASSERT_EQ(calls[0].arguments.size(), 1u);
     const std::string& argument = calls[0].arguments[0];
@@ -67,7 +65,7 @@ TEST(QtShell, ResolvesARelativeDocumentInTheDirectorySoALeadingDashIsNoOption)
 
     EXPECT_GT(shell.ShellExecuteA(nullptr, "open", "-help.chm", "", opener.folder().path(), SW_SHOWMAXIMIZED), 32);
 
-    const auto calls = opener.waitForCalls(1);
+    const auto calls = opener.everyCall();
     ASSERT_EQ(calls.size(), 1u);
     ASSERT_EQ(calls[0].arguments.size(), 1u);
     EXPECT_NE(calls[0].arguments[0].front(), '-');
@@ -104,12 +102,10 @@ TEST(QtShell, RefusesWithAFailureCodeStartingNothingAndSayingNothing)
     qInstallMessageHandler(previous);
     EXPECT_EQ(qtMessages, 0);
 
-    // One call that does start, made last: by the time it is recorded, and a moment after,
-    // a refused call that had started the opener would have been recorded too.
+    EXPECT_TRUE(opener.everyCall().empty());
+    // The same opener does start for a call it takes.
     ASSERT_GT(shell.ShellExecuteA(nullptr, "open", help, "", "", SW_SHOWMAXIMIZED), 32);
-    opener.waitForCalls(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const auto calls = opener.calls();
+    const auto calls = opener.everyCall();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(decodedLocalFile(calls[0].arguments.at(0)), help);
 }
@@ -141,7 +137,7 @@ TEST(QtShell, FindsTheDesktopsDefaultApplicationForTheDocumentsType)
         EXPECT_EQ(shell.FindExecutableA(c.file, c.directory, application), c.expected);
         EXPECT_EQ(application, c.application);
     }
-    EXPECT_TRUE(desktop.calls().empty()) << "a question opens nothing";
+    EXPECT_TRUE(desktop.everyCall().empty()) << "a question opens nothing";
 }
 
 TEST(QtShell, FindsNoApplicationWhereTheTypeQueryIsMissingOrFails)

@@ -8,9 +8,13 @@
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/page_model.h"
 #include "tests/support/convert_command.h"
+#include "tests/support/held_input.h"
+#include "tests/support/lock_waiter.h"
 #include "tests/support/temp_folder.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -295,7 +299,7 @@ TEST(InPlaceWrites, WaitForTheLockOfAnotherWriter)
 
     ConvertCommand command(folder.path(), {"--quiet", "--force", "--page", "page.html", "a.txt"});
     command.feed({});
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ASSERT_TRUE(test_support::waitUntilWaitingForALock(command.pid()));
     EXPECT_EQ(readFile(folder / "page.html"), "yesterday\r\n") << "written under another writer's lock";
     ::close(held);
     const ConvertResult result = command.finish();
@@ -304,11 +308,46 @@ TEST(InPlaceWrites, WaitForTheLockOfAnotherWriter)
     EXPECT_TRUE(sameBytes(readFile(folder / "page.html"), model::pageFile({}, Source)));
 }
 
+/// Pages begun in a folder: each page in the making is a hidden file, made afresh.
+class PagesBegun {
+public:
+    /// Counts from now.
+    explicit PagesBegun(const std::string& folder) : watch_(::inotify_init1(IN_CLOEXEC))
+    {
+        ::inotify_add_watch(watch_, folder.c_str(), IN_CREATE);
+    }
+    ~PagesBegun() { ::close(watch_); }
+    PagesBegun(const PagesBegun&) = delete;
+    PagesBegun& operator=(const PagesBegun&) = delete;
+
+    /// Waits, a minute at most, until that many pages have begun; false when they never did.
+    bool waitFor(int count)
+    {
+        alignas(inotify_event) char events[4096];
+        pollfd ready{.fd = watch_, .events = POLLIN, .revents = 0};
+        while (begun_ < count) {
+            if (::poll(&ready, 1, 60'000) != 1) return false;
+            const ssize_t got = ::read(watch_, events, sizeof events);
+            if (got <= 0) return false;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 && event->name[0] == '.') ++begun_;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return true;
+    }
+
+private:
+    int watch_;
+    int begun_ = 0;
+};
+
 // Runs killed at any moment of a batch that replaces its pages may leave a named page in
 // the making; the next run into the folder removes every one whose writer is gone.
 TEST(KillsDuringAReplacingBatch, LeaveNothingOnceTheNextRunIsDone)
 {
-    TempFolder folder;
+    TempFolder folder, pipes;
     std::vector<std::string> words{"--quiet", "--force", "-j", "8"};
     // Many small books, so that a kill often finds one between its two names.
     constexpr int Books = 400;
@@ -321,10 +360,14 @@ TEST(KillsDuringAReplacingBatch, LeaveNothingOnceTheNextRunIsDone)
     std::mt19937 random(1220);
     std::size_t left = 0;
 
+    // Each kill comes once a chosen number of pages has begun, while a last book on standard
+    // input, held open, keeps the batch from ending before it: the kills spread over the
+    // batch's own course, however fast it goes.
     for (int kill = 0; kill < 25; ++kill) {
-        ConvertCommand command(folder.path(), arguments(words));
-        command.feed({});
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 200));
+        test_support::HeldInput input(pipes / "input");
+        PagesBegun begun(folder.path());
+        ConvertCommand command(folder.path(), arguments(words) << "-", input.path());
+        ASSERT_TRUE(begun.waitFor(1 + static_cast<int>(random() % Books)));
         ::kill(static_cast<pid_t>(command.pid()), SIGKILL);
         command.finish();
         left = std::max(left, hiddenFilesIn(folder.path()));

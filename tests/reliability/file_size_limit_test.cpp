@@ -43,7 +43,7 @@ std::optional<bool> ignores(pid_t process, int signal)
 }
 
 /// Whether the built program, once started, ignores SIGXFSZ: it is started on Qt's offscreen
-/// platform, watched until it does (its first act) or for three seconds, and ended again.
+/// platform, watched until it does (its first act) or for a minute, and ended again.
 bool builtProgramIgnoresFileSizeSignal()
 {
     std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen"};
@@ -56,7 +56,7 @@ bool builtProgramIgnoresFileSizeSignal()
     pid_t child = -1;
     if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return false;
     bool ignored = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (!ignored && std::chrono::steady_clock::now() < deadline) {
         ignored = ignores(child, SIGXFSZ).value_or(false);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -9,6 +9,7 @@
 #include "tests/reliability/real_files_run.h"
 #include "tests/reliability/shared_cases.h"
 #include "tests/reliability/window_run.h"
+#include "tests/support/lock_waiter.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <thread>
 #include <map>
@@ -184,8 +184,9 @@ TEST(WindowInPlaceWrites, WaitForTheLockOfAnotherWriter)
     const int held = ::open(page.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     std::string seenWhileHeld;
+    bool waitedFor = false;
     std::thread otherWriter([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        waitedFor = test_support::waitUntilWaitingForALock(::getpid());
         seenWhileHeld = readFile(page);
         ::close(held);
     });
@@ -196,6 +197,7 @@ TEST(WindowInPlaceWrites, WaitForTheLockOfAnotherWriter)
     WindowRun::click(w.form->Command1);
     otherWriter.join();
 
+    EXPECT_TRUE(waitedFor) << "the window never waited for the lock";
     EXPECT_EQ(seenWhileHeld, Yesterday) << "written under another writer's lock";
     EXPECT_TRUE(sameBytes(readFile(page), model::pageFile({}, Source)));
     EXPECT_TRUE(sameBytes(readFile(w.folder / "other.html"), model::pageFile({}, Source)));

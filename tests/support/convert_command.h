@@ -35,10 +35,13 @@ public:
     ConvertCommand(const std::string& folder, const QStringList& arguments,
                    const QProcessEnvironment& environment = environmentWithoutDisplay())
     {
-        process_.setWorkingDirectory(QString::fromStdString(folder));
-        process_.setProcessEnvironment(environment);
-        process_.start(QStringLiteral(QUIRE_PROGRAM), QStringList{QStringLiteral("--convert")} + arguments);
-        process_.waitForStarted();
+        start(folder, arguments, environment);
+    }
+    /// The same, its standard input the file (a HeldInput's pipe) in place of feed().
+    ConvertCommand(const std::string& folder, const QStringList& arguments, const std::string& standardInput)
+    {
+        process_.setStandardInputFile(QString::fromStdString(standardInput));
+        start(folder, arguments, environmentWithoutDisplay());
     }
     ~ConvertCommand()
     {
@@ -69,6 +72,14 @@ public:
     }
 
 private:
+    void start(const std::string& folder, const QStringList& arguments, const QProcessEnvironment& environment)
+    {
+        process_.setWorkingDirectory(QString::fromStdString(folder));
+        process_.setProcessEnvironment(environment);
+        process_.start(QStringLiteral(QUIRE_PROGRAM), QStringList{QStringLiteral("--convert")} + arguments);
+        process_.waitForStarted();
+    }
+
     QProcess process_;
 };
 

@@ -5,12 +5,14 @@
 // puts it on the PATH as xdg-open, beside an xdg-mime that knows one default application.
 #include "tests/support/temp_folder.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace quire::test_support {
@@ -30,15 +32,36 @@ public:
                                 "{ printf '%s\\0' \"$PWD\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; }"
                                 " > \"$record.part\" && mv \"$record.part\" \"$record\"\n");
         std::filesystem::permissions(program(), std::filesystem::perms::owner_all);
+        ::prctl(PR_GET_CHILD_SUBREAPER, &wasSubreaper_);
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     }
+    ~FakeOpener()
+    {
+        reapChildren();
+        ::prctl(PR_SET_CHILD_SUBREAPER, wasSubreaper_);
+    }
+    FakeOpener(const FakeOpener&) = delete;
+    FakeOpener& operator=(const FakeOpener&) = delete;
 
     /// The folder the opener lies in and records into; tests may put documents there too.
     const TempFolder& folder() const { return folder_; }
     /// The opener's path, to hand to the shell in place of xdg-open.
     std::string program() const { return folder_ / "opener"; }
 
+    /// Every start made so far, each once it has recorded itself. The shell starts an opener
+    /// detached, its parent gone before the call returns, and an orphan comes to this process
+    /// while a FakeOpener lives (a child subreaper): every opener started is a child here, so
+    /// waiting for the children waits for exactly the starts made, with no time allowed for
+    /// one that might still come. The tests that use it run no other child meanwhile.
+    std::vector<OpenerCall> everyCall() const
+    {
+        reapChildren();
+        return recorded();
+    }
+
+private:
     /// The starts recorded so far.
-    std::vector<OpenerCall> calls() const
+    std::vector<OpenerCall> recorded() const
     {
         std::vector<OpenerCall> found;
         for (const std::string& name : folder_.names()) {
@@ -55,19 +78,14 @@ public:
         return found;
     }
 
-    /// The starts recorded once `count` of them have come in, or what came within five seconds.
-    std::vector<OpenerCall> waitForCalls(std::size_t count) const
+    static void reapChildren()
     {
-        std::vector<OpenerCall> found = calls();
-        for (int tries = 0; found.size() < count && tries < 200; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            found = calls();
+        while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
         }
-        return found;
     }
 
-private:
     TempFolder folder_;
+    int wasSubreaper_ = 0;
 };
 
 /// xdg-open (the fake opener) and xdg-mime first on the PATH while it lives. xdg-mime answers

@@ -1,0 +1,107 @@
+#pragma once
+// A named pipe that a program started by the test reads as its standard input: the test
+// writes to it and closes it when it has seen what it waits for, so the program reads, and a
+// book on standard input stays unfinished, exactly as long as the test chooses, however fast
+// the program and the machine are.
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace quire::test_support {
+
+class HeldInput {
+public:
+    /// Makes the pipe at the path and holds it open for writing.
+    explicit HeldInput(std::string path) : path_(std::move(path))
+    {
+        if (::mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed: " + path_);
+        // A reader of its own first, so that neither this open nor the program's blocks,
+        // and what is written waits in the pipe until the program opens it.
+        reader_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writer_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (reader_ < 0 || writer_ < 0) throw std::runtime_error("cannot open the pipe " + path_);
+    }
+    ~HeldInput()
+    {
+        close();
+        ::close(reader_);
+        ::unlink(path_.c_str());
+    }
+    HeldInput(const HeldInput&) = delete;
+    HeldInput& operator=(const HeldInput&) = delete;
+
+    /// The pipe's path, for a program's standard input.
+    const std::string& path() const { return path_; }
+
+    /// Puts the bytes into the pipe (at most a pipe's room, 64 KiB, before anyone reads).
+    void write(const std::string& bytes)
+    {
+        if (::write(writer_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            throw std::runtime_error("cannot write to the pipe " + path_);
+    }
+
+    /// Waits, a minute at most, until the process has taken everything written so far (write
+    /// something first) and waits for more in a read of its standard input, where a signal
+    /// interrupts the read. False when it never came to that. Keep the pipe open after such a
+    /// signal: an end of input that is there before the process wakes is read as the end.
+    bool waitUntilAwaitedBy(std::int64_t process) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!taken() || !readingStandardInput(process)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    /// Ends the input: the program reads to its end.
+    void close()
+    {
+        if (writer_ >= 0) ::close(writer_);
+        writer_ = -1;
+    }
+
+private:
+    bool taken() const
+    {
+        int waiting = 0;
+        return ::ioctl(writer_, FIONREAD, &waiting) == 0 && waiting == 0;
+    }
+    /// Whether a thread of the process sleeps in read() on descriptor 0. The kernel shows a
+    /// thread's state, and the system call it is in with its arguments, in /proc; one that
+    /// has just been handed the bytes is still in its read but no longer asleep.
+    static bool readingStandardInput(std::int64_t process)
+    {
+        std::error_code error;
+        const std::string tasks = "/proc/" + std::to_string(process) + "/task";
+        for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+            std::ifstream call(task.path() / "syscall");
+            long number = -1;
+            std::string descriptor;
+            if (!(call >> number >> descriptor) || number != SYS_read || descriptor != "0x0") continue;
+            // The state follows the name, which is in brackets and may hold anything.
+            std::ifstream stat(task.path() / "stat");
+            const std::string line{std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>()};
+            const std::size_t nameEnd = line.rfind(')');
+            if (nameEnd != std::string::npos && line.compare(nameEnd, 3, ") S") == 0) return true;
+        }
+        return false;
+    }
+
+    std::string path_;
+    int reader_ = -1;
+    int writer_ = -1;
+};
+
+}  // namespace quire::test_support
