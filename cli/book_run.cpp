@@ -81,12 +81,13 @@ RunEnd convertBookOrThrow(const ConvertOptions& options, const std::string& sour
     }
     PosixTextFiles posixFiles;
     StandardStreamFiles files(posixFiles, std::move(input));
-    TerminalMessageBox messageBox(terminal, source, options.force);
+    const std::string page = pagePathFor(options, source);
+    TerminalMessageBox messageBox(terminal, source, {page, posixFiles.linkTarget(page)}, options.force);
     NoEvents pump;
     ConversionRun run(RunServices(messageBox, pump, files));
     BookListener listener(run, progress, terminal, source);
     const RunRequest request{.sourcePath = source,
-                             .pagePath = pagePathFor(options, source),
+                             .pagePath = page,
                              .fields = options.fields,
                              .backgroundAttr = backgroundAttribute(options.picture),
                              .sourceEncoding = options.sourceEncoding};

@@ -1,0 +1,36 @@
+// The one quoting of a name on its way to the terminal: the edges of what is a control
+// character, and what must be escaped inside the quotes for a shell to read the name back.
+#include "cli/terminal_name.h"
+
+#include <gtest/gtest.h>
+
+namespace quire::cli {
+namespace {
+
+struct NameCase {
+    const char* name;
+    std::string bytes, shown;
+};
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
+
+class TerminalNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(TerminalNames, QuotedForControls)
+{
+    EXPECT_EQ(terminalName(GetParam().bytes), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, TerminalNames,
+    testing::Values(NameCase{"PlainWithQuoteAndBackslash", "it's a\\b.txt", "it's a\\b.txt"},
+                    NameCase{"CyrillicAndNoBreakSpace", "Война\u00a0и мир.txt", "Война\u00a0и мир.txt"},
+                    NameCase{"Windows1251Bytes", "\xca\xed\xe8\xe3\xe0\x97.txt", "\xca\xed\xe8\xe3\xe0\x97.txt"},
+                    NameCase{"QuoteBackslashAndTab", "it's\\\t", "$'it\\'s\\\\\\t'"},
+                    NameCase{"NulByteAndUnitSeparator", std::string("a\0\x1f", 3), "$'a\\000\\037'"},
+                    NameCase{"Delete", "a\x7f", "$'a\\177'"},
+                    NameCase{"FirstAndLastC1", "\u0080\u009f", "$'\\302\\200\\302\\237'"},
+                    NameCase{"LoneC2AtTheEnd", "a\xc2", "a\xc2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quire::cli

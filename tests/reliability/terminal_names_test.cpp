@@ -1,0 +1,203 @@
+// Names that would drive the terminal: a source or page whose name holds escape sequences
+// (a new title, a colour, the cursor moved up over a line and the line cleared) reaches
+// standard error only quoted, $'...' as a shell reads it back, in every message, in a usage
+// error and in the progress bar. Names without control characters are the other suites'.
+#include "doors/exit_status.h"
+#include "tests/reliability/file_bytes.h"
+#include "tests/support/convert_command.h"
+#include "tests/support/temp_folder.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace quire::reliability {
+namespace {
+
+using test_support::ConvertResult;
+using test_support::TempFolder;
+
+constexpr const char* Source = "Первая строка.\r\nВторая строка.";
+constexpr const char* Hint = "\nTry 'quire-press --convert --help'.\n";
+
+struct HostileName {
+    const char* name;
+    std::string stem;    ///< the book is STEM.txt, its page STEM.html
+    std::string quoted;  ///< what the terminal shows of STEM, quotes and all
+};
+void PrintTo(const HostileName& c, std::ostream* out) { *out << c.name; }
+
+const HostileName Names[] = {
+    {"Retitles", "\033]0;PWNED\a\033[31mbook", "\\033]0;PWNED\\a\\033[31mbook"},
+    {"LineAbove", "\033[1A\033[2Kbook", "\\033[1A\\033[2Kbook"},
+    {"EightBitCsi", "\u009b31mbook", "\\302\\23331mbook"},
+    {"LineEndQuote", "it's\nbook", "it\\'s\\nbook"},
+};
+
+std::string quoted(const HostileName& c, const char* extension)
+{
+    return "$'" + c.quoted + extension + "'";
+}
+
+QStringList arguments(const std::vector<std::string>& words)
+{
+    QStringList list;
+    for (const std::string& word : words) list << QString::fromStdString(word);
+    return list;
+}
+
+/// Every escape sequence in the text must be the bar's own erase of its line.
+testing::AssertionResult escapesOnlyTheBarsOwn(const std::string& text)
+{
+    const std::string erase = "\r\033[K";
+    for (std::size_t at = text.find('\033'); at != std::string::npos; at = text.find('\033', at + 1))
+        if (at == 0 || text.compare(at - 1, erase.size(), erase) != 0)
+            return testing::AssertionFailure() << "a raw escape at byte " << at << " of " << testing::PrintToString(text);
+    return testing::AssertionSuccess();
+}
+
+class HostileNames : public testing::TestWithParam<HostileName> {};
+
+TEST_P(HostileNames, QuotedForAMissingSource)
+{
+    TempFolder folder;
+    const ConvertResult result = test_support::convert(folder.path(), arguments({"--quiet", GetParam().stem + ".txt"}));
+
+    EXPECT_EQ(result.exitCode, exit_status::SomeNotWritten);
+    EXPECT_EQ(result.errors, "quire-press: " + quoted(GetParam(), ".txt") + ": Файл не найден!\n");
+}
+
+TEST_P(HostileNames, QuotedInTheOverwriteQuestion)
+{
+    TempFolder folder;
+    writeFile(folder / (GetParam().stem + ".txt"), Source);
+    writeFile(folder / (GetParam().stem + ".html"), "yesterday\r\n");
+    const ConvertResult result = test_support::convert(folder.path(), arguments({"--quiet", GetParam().stem + ".txt"}));
+
+    EXPECT_EQ(result.exitCode, exit_status::SomeNotWritten);
+    EXPECT_EQ(result.errors, "quire-press: " + quoted(GetParam(), ".txt") + ": Файл " + quoted(GetParam(), ".html") +
+                                 " уже существует! Заменить его? Нет\n");
+}
+
+TEST_P(HostileNames, QuotedInAUsageError)
+{
+    TempFolder folder;
+    const std::string book = GetParam().stem + ".txt";
+    const ConvertResult result = test_support::convert(folder.path(), arguments({"--quiet", book, book}));
+
+    EXPECT_EQ(result.exitCode, exit_status::UsageError);
+    EXPECT_EQ(result.errors, "quire-press: " + quoted(GetParam(), ".txt") + " and " + quoted(GetParam(), ".txt") +
+                                 " would write one page, " + quoted(GetParam(), ".html") + Hint);
+}
+
+/// `quire-press --convert ARGUMENTS` on a terminal of its own, wide enough for any bar.
+class OnATerminal {
+public:
+    OnATerminal(const std::string& folder, const std::vector<std::string>& words)
+    {
+        struct winsize size {};
+        size.ws_col = 200;
+        size.ws_row = 24;
+        pid_ = ::forkpty(&terminal_, nullptr, nullptr, &size);
+        if (pid_ == 0) {
+            std::vector<std::string> all{QUIRE_PROGRAM, "--convert"};
+            all.insert(all.end(), words.begin(), words.end());
+            std::vector<char*> argv;
+            for (std::string& word : all) argv.push_back(word.data());
+            argv.push_back(nullptr);
+            if (::chdir(folder.c_str()) != 0) ::_exit(127);
+            ::setenv("LANG", "C.UTF-8", 1);
+            ::unsetenv("LC_ALL");
+            ::unsetenv("LC_MESSAGES");
+            ::execv(QUIRE_PROGRAM, argv.data());
+            ::_exit(127);
+        }
+    }
+    ~OnATerminal()
+    {
+        if (pid_ > 0 && !waited_) {
+            ::kill(pid_, SIGKILL);
+            wait();
+        }
+        if (terminal_ >= 0) ::close(terminal_);
+    }
+
+    /// Reads what it showed until the text appears or a minute has passed.
+    bool readUntil(const std::string& text)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (shown_.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline)
+            if (!readSome(100)) return false;
+        return shown_.find(text) != std::string::npos;
+    }
+    /// Reads to its end; its exit status.
+    int finish()
+    {
+        while (readSome(60'000)) {}
+        return wait();
+    }
+    const std::string& shown() const { return shown_; }
+
+private:
+    bool readSome(int ms)
+    {
+        pollfd ready{terminal_, POLLIN, 0};
+        if (::poll(&ready, 1, ms) < 0) return false;
+        if (ready.revents == 0) return true;
+        char buffer[4096];
+        const ssize_t got = ::read(terminal_, buffer, sizeof buffer);
+        if (got <= 0) return false;  // EIO once the program and its terminal are gone
+        shown_.append(buffer, static_cast<std::size_t>(got));
+        return true;
+    }
+    int wait()
+    {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        waited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int terminal_ = -1;
+    pid_t pid_ = -1;
+    bool waited_ = false;
+    std::string shown_;
+};
+
+// The bar names the book in progress. The book is held there by the lock on its page: a
+// page with a second name is written in place, under the lock, which the test holds.
+TEST_P(HostileNames, QuotedInTheProgressBar)
+{
+    TempFolder folder;
+    const std::string book = GetParam().stem + ".txt";
+    writeFile(folder / book, Source);
+    writeFile(folder / "page.html", "yesterday\r\n");
+    ASSERT_EQ(::link((folder / "page.html").c_str(), (folder / "other.html").c_str()), 0);
+    const int held = ::open((folder / "page.html").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    OnATerminal run(folder.path(), {"--force", "--page", "page.html", book});
+    // A whole bar has been drawn once the next draw begins.
+    const bool drawn = run.readUntil("left --:--") && run.readUntil("\r\033[K[");
+    ::close(held);
+    const int status = run.finish();
+
+    ASSERT_TRUE(drawn) << testing::PrintToString(run.shown());
+    EXPECT_EQ(status, exit_status::AllWritten) << run.shown();
+    EXPECT_NE(run.shown().find("left --:--  " + quoted(GetParam(), ".txt")), std::string::npos) << run.shown();
+    EXPECT_TRUE(escapesOnlyTheBarsOwn(run.shown()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Named, HostileNames, testing::ValuesIn(Names),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quire::reliability
