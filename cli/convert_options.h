@@ -2,6 +2,7 @@
 // What `quire-press --convert` is asked to do: the page fields, with the window's design
 // values for those not given, where the pages go, and how many books run at once.
 #include "core/page_format.h"
+#include "doors/locale_code_set.h"
 #include "platform/source_decoding.h"
 
 #include <optional>
@@ -38,7 +39,7 @@ class UsageError : public std::runtime_error {
 public:
     enum class Kind {
         UnknownOption, MissingValue, BadJobs, BadSize, NoSources, PageForSeveral, StandardInputTwice,
-        NoPageDir, PageAndPageDir, OnePageForTwo, UnknownEncoding
+        NoPageDir, PageAndPageDir, OnePageForTwo, UnknownEncoding, BadText
     };
     /// OnePageForTwo names the first source as the argument, then the second and their page.
     UsageError(Kind kind, std::string argument, std::string otherSource = {}, std::string page = {});
@@ -57,7 +58,9 @@ private:
 /// The options as the window's design starts its fields: what a page gets when none is given.
 ConvertOptions designOptions();
 
-/// Reads the arguments (the program's name left out, "--convert" among them); throws UsageError.
-ParsedCommand parseConvertArguments(const std::vector<std::string>& arguments);
+/// Reads the arguments (the program's name left out, "--convert" among them), the page fields'
+/// texts in the code set they were typed in; throws UsageError.
+ParsedCommand parseConvertArguments(const std::vector<std::string>& arguments,
+                                    const LocaleCodeSet& codeSet = LocaleCodeSet::utf8());
 
 }  // namespace quire::cli

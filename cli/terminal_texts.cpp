@@ -40,6 +40,8 @@ std::string usageProblem(Language language, const UsageError& error)
     case UsageError::Kind::OnePageForTwo:
         return ru ? a + " и " + terminalName(error.otherSource()) + " дали бы одну страницу " + terminalName(error.page())
                   : a + " and " + terminalName(error.otherSource()) + " would write one page, " + terminalName(error.page());
+    case UsageError::Kind::BadText:
+        return a + (ru ? ": текст не в кодировке локали" : ": the text is not valid in the locale's encoding");
     case UsageError::Kind::UnknownEncoding:
         return ru ? withArgument("неизвестная кодировка \"", a, "\"") : withArgument("unknown encoding \"", a, "\"");
     }
