@@ -39,11 +39,27 @@ int TerminalMessageBox::show(const std::string& prompt, int style, const std::st
 {
     if (style == message_style::WarningYesNo) {
         if (replacePages_) return button_code::Yes;
-        terminal_.writeLine(messageLine(source_, prompt + " " + std::string(No), names_));
+        say(messageLine(source_, prompt + " " + std::string(No), names_));
         return button_code::No;
     }
-    terminal_.writeLine(messageLine(source_, prompt, names_));
+    say(messageLine(source_, prompt, names_));
     return button_code::Ok;
+}
+
+void TerminalMessageBox::say(std::string line)
+{
+    if (holding_) {
+        held_.push_back(std::move(line));
+        return;
+    }
+    terminal_.writeLine(line);
+}
+
+void TerminalMessageBox::writeHeldLines()
+{
+    holding_ = false;
+    for (const std::string& line : held_) terminal_.writeLine(line);
+    held_.clear();
 }
 
 std::string messageLine(const std::string& source, const std::string& prompt, const std::vector<std::string>& names)

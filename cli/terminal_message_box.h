@@ -17,12 +17,19 @@ public:
     /// The names are the other paths the book's messages may hold: its page, where it leads.
     TerminalMessageBox(Terminal& terminal, std::string source, std::vector<std::string> names, bool replacePages);
     int show(const std::string& prompt, int style, const std::string& title) override;
+    /// Keeps the lines from now on instead of writing them.
+    void holdLines() { holding_ = true; }
+    /// Writes the lines kept, and the next ones straight away.
+    void writeHeldLines();
 
 private:
+    void say(std::string line);
     Terminal& terminal_;
     std::string source_;
     std::vector<std::string> names_;
     bool replacePages_;
+    bool holding_ = false;
+    std::vector<std::string> held_;
 };
 
 /// The message's line: its lines joined by spaces after "quire-press: SOURCE: ", a line that

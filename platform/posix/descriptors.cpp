@@ -3,6 +3,7 @@
 #include "platform/path_parts.h"
 #include "platform/runtime_error.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +59,16 @@ int readAll(int fd, std::string& text, bool (*stopWaiting)())
     }
     text.resize(done);
     return 0;
+}
+
+int conversionOpenErrorNumber(int errnoValue)
+{
+    if (errnoValue == EMFILE || errnoValue == ENFILE) return error_number::TooManyFiles;
+    // The module's file: when no descriptor can be had now, that is why it was not opened.
+    const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (probe < 0) return errno == EMFILE || errno == ENFILE ? error_number::TooManyFiles : error_number::OutOfMemory;
+    ::close(probe);
+    return error_number::OutOfMemory;
 }
 
 int errorNumberFor(int errnoValue, const std::string& path)
