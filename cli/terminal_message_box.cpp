@@ -12,14 +12,15 @@ constexpr std::string_view LineBreak = "\r\n";
 /// The No the terminal answers the overwrite question with, as the window's button says it.
 constexpr std::string_view No = "Нет";
 
-// The program's own words hold no control character, so only a name can match one that
-// does; the longest first, so that a name inside another is not quoted half way.
+// A name shown otherwise than its bytes holds a control character, or bytes of a code set
+// other than UTF-8, which the program's own words never hold: only a name can match it.
+// The longest first, so that a name inside another is not quoted half way.
 std::string withNamesQuoted(std::string part, std::vector<std::string> names)
 {
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (const std::string& name : names) {
-        if (!holdsControlCharacter(name)) continue;
         const std::string quoted = terminalName(name);
+        if (quoted == name) continue;
         for (std::size_t at = part.find(name); at != std::string::npos; at = part.find(name, at + quoted.size()))
             part.replace(at, name.size(), quoted);
     }

@@ -1,6 +1,9 @@
 #include "cli/terminal_name.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace quire::cli {
 namespace {
@@ -42,6 +45,60 @@ std::string escaped(unsigned char byte)
 
 }  // namespace
 
+/// The name's characters, each its bytes and its UTF-8, read in a code set other than UTF-8;
+/// a byte without a character has no UTF-8.
+struct NameCharacter {
+    std::string_view bytes;
+    std::optional<std::string> utf8;
+};
+
+// The longest character of the code sets a locale takes (GB18030's) is four bytes.
+constexpr std::size_t LongestCharacter = 4;
+
+std::vector<NameCharacter> charactersIn(std::string_view name, const LocaleCodeSet& codeSet)
+{
+    std::vector<NameCharacter> characters;
+    while (!name.empty()) {
+        NameCharacter character{name.substr(0, 1), std::nullopt};
+        for (std::size_t length = 1; length <= std::min(LongestCharacter, name.size()); ++length) {
+            if (std::optional<std::string> utf8 = codeSet.toUtf8(name.substr(0, length))) {
+                character = {name.substr(0, length), std::move(utf8)};
+                break;
+            }
+        }
+        name.remove_prefix(character.bytes.size());
+        characters.push_back(std::move(character));
+    }
+    return characters;
+}
+
+std::string quotedBytes(std::string_view bytes)
+{
+    std::string quoted;
+    for (const char byte : bytes) quoted += escaped(static_cast<unsigned char>(byte));
+    return quoted;
+}
+
+std::string terminalNameInCodeSet(std::string_view name, const LocaleCodeSet& codeSet)
+{
+    const std::vector<NameCharacter> characters = charactersIn(name, codeSet);
+    const auto unshown = [](const NameCharacter& c) { return !c.utf8 || holdsControlCharacter(*c.utf8); };
+    std::string shown;
+    if (std::none_of(characters.begin(), characters.end(), unshown)) {
+        for (const NameCharacter& c : characters) shown += *c.utf8;
+        return shown;
+    }
+    shown = "$'";
+    for (const NameCharacter& c : characters) {
+        if (unshown(c) || c.bytes == "\\" || c.bytes == "'") {
+            shown += quotedBytes(c.bytes);
+        } else {
+            shown += *c.utf8;
+        }
+    }
+    return shown + "'";
+}
+
 bool holdsControlCharacter(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -49,8 +106,9 @@ bool holdsControlCharacter(std::string_view text)
     return false;
 }
 
-std::string terminalName(std::string_view name)
+std::string terminalName(std::string_view name, const LocaleCodeSet& codeSet)
 {
+    if (!codeSet.isUtf8()) return terminalNameInCodeSet(name, codeSet);
     if (!holdsControlCharacter(name)) return std::string(name);
     std::string quoted = "$'";
     for (std::size_t i = 0; i < name.size(); ++i) {

@@ -17,7 +17,7 @@ class TerminalNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(TerminalNames, QuotedForControls)
 {
-    EXPECT_EQ(terminalName(GetParam().bytes), GetParam().shown);
+    EXPECT_EQ(terminalName(GetParam().bytes, LocaleCodeSet::utf8()), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -30,6 +30,33 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Delete", "a\x7f", "$'a\\177'"},
                     NameCase{"FirstAndLastC1", "\u0080\u009f", "$'\\302\\200\\302\\237'"},
                     NameCase{"LoneC2AtTheEnd", "a\xc2", "a\xc2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Outside UTF-8 a name is the code set's bytes: shown in UTF-8 for the terminal's one
+// conversion back, its controls (C1 too, where the code set has them) and the bytes the
+// code set has no character for quoted as the bytes they are.
+struct CodeSetCase {
+    const char* name;
+    const char* codeSet;
+    std::string bytes, shown;
+};
+void PrintTo(const CodeSetCase& c, std::ostream* out) { *out << c.name; }
+
+class NamesInACodeSet : public testing::TestWithParam<CodeSetCase> {};
+
+TEST_P(NamesInACodeSet, AreReadThereAndQuotedAsBytes)
+{
+    EXPECT_EQ(terminalName(GetParam().bytes, LocaleCodeSet(GetParam().codeSet)), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, NamesInACodeSet,
+    testing::Values(CodeSetCase{"Koi8rLetters", "KOI8-R", "\xf4\xcf\xcc\xd3\xd4\xcf\xca.txt", "Толстой.txt"},
+                    CodeSetCase{"Koi8rBoxDrawing", "KOI8-R", "\x9b", "⌡"},
+                    CodeSetCase{"Koi8rEscape", "KOI8-R", "\xf4\x1b[2K'", "$'Т\\033[2K\\''"},
+                    CodeSetCase{"Iso88595C1", "ISO-8859-5", "\xbe\x9b", "$'О\\233'"},
+                    CodeSetCase{"Cp1251Undefined", "CP1251", "\xca\x98", "$'К\\230'"},
+                    CodeSetCase{"EucJpTwoBytes", "EUC-JP", "\xc6\xfc\x1b", "$'日\\033'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -78,6 +78,12 @@ LocaleCodeSet LocaleCodeSet::ofEnvironment()
     return name.empty() || name == Ascii ? utf8() : LocaleCodeSet(name);
 }
 
+const LocaleCodeSet& environmentCodeSet()
+{
+    static const LocaleCodeSet codeSet = LocaleCodeSet::ofEnvironment();
+    return codeSet;
+}
+
 bool LocaleCodeSet::isUtf8() const
 {
     return name_ == Utf8 || name_ == "utf8" || name_ == "UTF8";

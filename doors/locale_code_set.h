@@ -29,4 +29,7 @@ private:
     std::string name_;
 };
 
+/// The code set of the locale this program was started in, read once.
+const LocaleCodeSet& environmentCodeSet();
+
 }  // namespace quire

@@ -3,6 +3,7 @@
 #include "doors/arguments.h"
 #include "doors/door_texts.h"
 #include "doors/exit_status.h"
+#include "doors/locale_code_set.h"
 
 #include <utility>
 
@@ -46,7 +47,7 @@ std::optional<int> answerWithoutWindow(const WindowArguments& arguments, std::os
     switch (arguments.request) {
     case WindowArguments::Request::Window: return std::nullopt;
     case WindowArguments::Request::Help: printHelp(out); return 0;
-    case WindowArguments::Request::Version: out << versionText(); return 0;
+    case WindowArguments::Request::Version: out << environmentCodeSet().fromUtf8(versionText()); return 0;
     case WindowArguments::Request::Mistake:
         errors << ProgramName << ": " << arguments.mistake << '\n' << UsageLine << '\n';
         return exit_status::UsageError;
@@ -56,7 +57,8 @@ std::optional<int> answerWithoutWindow(const WindowArguments& arguments, std::os
 
 void printHelp(std::ostream& out)
 {
-    out << helpText(environmentLanguage());
+    // A terminal shows the help in its locale's code set, KOI8-R under ru_RU.KOI8-R.
+    out << environmentCodeSet().fromUtf8(helpText(environmentLanguage()));
 }
 
 }  // namespace quire

@@ -6,17 +6,14 @@
 #include "tests/reliability/file_bytes.h"
 #include "tests/support/convert_command.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/terminal_command.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -99,79 +96,6 @@ TEST_P(HostileNames, QuotedInAUsageError)
                                  " would write one page, " + quoted(GetParam(), ".html") + Hint);
 }
 
-/// `quire-press --convert ARGUMENTS` on a terminal of its own, wide enough for any bar.
-class OnATerminal {
-public:
-    OnATerminal(const std::string& folder, const std::vector<std::string>& words)
-    {
-        struct winsize size {};
-        size.ws_col = 200;
-        size.ws_row = 24;
-        pid_ = ::forkpty(&terminal_, nullptr, nullptr, &size);
-        if (pid_ == 0) {
-            std::vector<std::string> all{QUIRE_PROGRAM, "--convert"};
-            all.insert(all.end(), words.begin(), words.end());
-            std::vector<char*> argv;
-            for (std::string& word : all) argv.push_back(word.data());
-            argv.push_back(nullptr);
-            if (::chdir(folder.c_str()) != 0) ::_exit(127);
-            ::setenv("LANG", "C.UTF-8", 1);
-            ::unsetenv("LC_ALL");
-            ::unsetenv("LC_MESSAGES");
-            ::execv(QUIRE_PROGRAM, argv.data());
-            ::_exit(127);
-        }
-    }
-    ~OnATerminal()
-    {
-        if (pid_ > 0 && !waited_) {
-            ::kill(pid_, SIGKILL);
-            wait();
-        }
-        if (terminal_ >= 0) ::close(terminal_);
-    }
-
-    /// Reads what it showed until the text appears or a minute has passed.
-    bool readUntil(const std::string& text)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (shown_.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline)
-            if (!readSome(100)) return false;
-        return shown_.find(text) != std::string::npos;
-    }
-    /// Reads to its end; its exit status.
-    int finish()
-    {
-        while (readSome(60'000)) {}
-        return wait();
-    }
-    const std::string& shown() const { return shown_; }
-
-private:
-    bool readSome(int ms)
-    {
-        pollfd ready{terminal_, POLLIN, 0};
-        if (::poll(&ready, 1, ms) < 0) return false;
-        if (ready.revents == 0) return true;
-        char buffer[4096];
-        const ssize_t got = ::read(terminal_, buffer, sizeof buffer);
-        if (got <= 0) return false;  // EIO once the program and its terminal are gone
-        shown_.append(buffer, static_cast<std::size_t>(got));
-        return true;
-    }
-    int wait()
-    {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        waited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    int terminal_ = -1;
-    pid_t pid_ = -1;
-    bool waited_ = false;
-    std::string shown_;
-};
-
 // The bar names the book in progress. The book is held there by the lock on its page: a
 // page with a second name is written in place, under the lock, which the test holds.
 TEST_P(HostileNames, QuotedInTheProgressBar)
@@ -184,7 +108,8 @@ TEST_P(HostileNames, QuotedInTheProgressBar)
     const int held = ::open((folder / "page.html").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
-    OnATerminal run(folder.path(), {"--force", "--page", "page.html", book});
+    test_support::OnATerminal run(QUIRE_PROGRAM, folder.path(), {"--convert", "--force", "--page", "page.html", book},
+                                  {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
     // A whole bar has been drawn once the next draw begins.
     const bool drawn = run.readUntil("left --:--") && run.readUntil("\r\033[K[");
     ::close(held);
