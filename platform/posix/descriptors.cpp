@@ -76,7 +76,8 @@ int errorNumberFor(int errnoValue, const std::string& path)
     switch (errnoValue) {
     case ENOENT: return path.empty() || isFolder(folderOf(path)) ? error_number::FileNotFound : error_number::PathNotFound;
     case ENOTDIR: return error_number::PathNotFound;
-    case EISDIR: case ELOOP: case EROFS: case ETXTBSY: case EBUSY: return error_number::PathFileAccessError;
+    // ENXIO: a socket, or a device with nothing behind it: no file to read either way.
+    case EISDIR: case ELOOP: case EROFS: case ETXTBSY: case EBUSY: case ENXIO: return error_number::PathFileAccessError;
     case EACCES: case EPERM: return error_number::PermissionDenied;
     case ENOSPC: case EFBIG: case EDQUOT: return error_number::DiskFull;
     case EEXIST: return error_number::FileAlreadyExists;
