@@ -43,8 +43,6 @@ std::string escaped(unsigned char byte)
     return octal;
 }
 
-}  // namespace
-
 /// The name's characters, each its bytes and its UTF-8, read in a code set other than UTF-8;
 /// a byte without a character has no UTF-8.
 struct NameCharacter {
@@ -98,6 +96,8 @@ std::string terminalNameInCodeSet(std::string_view name, const LocaleCodeSet& co
     }
     return shown + "'";
 }
+
+}  // namespace
 
 bool holdsControlCharacter(std::string_view text)
 {
