@@ -434,7 +434,16 @@ struct DescriptorLimit {
 };
 void PrintTo(const DescriptorLimit& c, std::ostream* out) { *out << c.name; }
 
-class DescriptorLimits : public testing::TestWithParam<DescriptorLimit> {};
+class DescriptorLimits : public testing::TestWithParam<DescriptorLimit> {
+protected:
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the sanitizers need descriptors of their own: UndefinedBehaviorSanitizer tests memory "
+                        "through a pipe, and without one reports a thrown error's vptr as invalid";
+#endif
+    }
+};
 
 // Books that find no file descriptor left while others hold theirs run again with fewer
 // books at once, as books share the threads that started; a book that cannot open even
