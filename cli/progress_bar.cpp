@@ -1,6 +1,6 @@
 #include "cli/progress_bar.h"
 
-#include "cli/terminal_name.h"
+#include "doors/terminal_name.h"
 #include "platform/counted_text.h"
 #include "platform/path_parts.h"
 

@@ -1,6 +1,6 @@
 #include "cli/terminal_message_box.h"
 
-#include "cli/terminal_name.h"
+#include "doors/terminal_name.h"
 
 #include <algorithm>
 #include <string_view>

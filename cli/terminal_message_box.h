@@ -3,7 +3,7 @@
 // error in the window's words, after the program's name and the source:
 // "quire-press: book.txt: Файл не найден!". There is nobody to answer the overwrite
 // question, so --force answers it Yes and its absence No. A name that holds a control
-// character is quoted wherever it stands in the line (cli/terminal_name.h).
+// character is quoted wherever it stands in the line (doors/terminal_name.h).
 #include "cli/terminal.h"
 #include "platform/message_box.h"
 

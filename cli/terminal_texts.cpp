@@ -1,6 +1,6 @@
 #include "cli/terminal_texts.h"
 
-#include "cli/terminal_name.h"
+#include "doors/terminal_name.h"
 
 #include <cstdio>
 

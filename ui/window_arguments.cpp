@@ -4,6 +4,7 @@
 #include "doors/door_texts.h"
 #include "doors/exit_status.h"
 #include "doors/locale_code_set.h"
+#include "doors/terminal_name.h"
 
 #include <utility>
 
@@ -33,7 +34,7 @@ WindowArguments readWindowArguments(const std::vector<std::string>& arguments)
         case ArgumentKind::Version: read.request = WindowArguments::Request::Version; break;
         // The conversion is the other door's: here --convert is as unknown as any option.
         case ArgumentKind::Convert:
-        case ArgumentKind::Option: return mistake("unknown option '" + argument + "'");
+        case ArgumentKind::Option: return mistake("unknown option '" + terminalName(argument) + "'");
         }
     }
     if (read.request == WindowArguments::Request::Version) return read;

@@ -4,6 +4,7 @@
 // error and in the progress bar. Names without control characters are the other suites'.
 #include "doors/exit_status.h"
 #include "tests/reliability/file_bytes.h"
+#include "tests/support/byte_command.h"
 #include "tests/support/convert_command.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/terminal_command.h"
@@ -94,6 +95,18 @@ TEST_P(HostileNames, QuotedInAUsageError)
     EXPECT_EQ(result.exitCode, exit_status::UsageError);
     EXPECT_EQ(result.errors, "quire-press: " + quoted(GetParam(), ".txt") + " and " + quoted(GetParam(), ".txt") +
                                  " would write one page, " + quoted(GetParam(), ".html") + Hint);
+}
+
+// The window's door refuses an option it does not know by name, the name quoted.
+TEST_P(HostileNames, QuotedByTheWindowDoor)
+{
+    TempFolder folder;
+    const test_support::ByteRun run = test_support::runWithBytes(QUIRE_PROGRAM, {"--" + GetParam().stem}, folder.path(),
+                                                                 {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
+
+    EXPECT_EQ(run.exitCode, exit_status::UsageError);
+    EXPECT_TRUE(run.errors.starts_with("quire-press: unknown option '$'--" + GetParam().quoted + "''\n"))
+        << testing::PrintToString(run.errors);
 }
 
 // The bar names the book in progress. The book is held there by the lock on its page: a

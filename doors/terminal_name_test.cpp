@@ -1,10 +1,10 @@
 // The one quoting of a name on its way to the terminal: the edges of what is a control
 // character, and what must be escaped inside the quotes for a shell to read the name back.
-#include "cli/terminal_name.h"
+#include "doors/terminal_name.h"
 
 #include <gtest/gtest.h>
 
-namespace quire::cli {
+namespace quire {
 namespace {
 
 struct NameCase {
@@ -60,4 +60,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace quire::cli
+}  // namespace quire

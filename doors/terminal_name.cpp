@@ -1,11 +1,11 @@
-#include "cli/terminal_name.h"
+#include "doors/terminal_name.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
-namespace quire::cli {
+namespace quire {
 namespace {
 
 constexpr unsigned char Delete = 0x7F;
@@ -124,4 +124,4 @@ std::string terminalName(std::string_view name, const LocaleCodeSet& codeSet)
     return quoted + "'";
 }
 
-}  // namespace quire::cli
+}  // namespace quire
