@@ -5,12 +5,74 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace quire::cli {
+namespace {
+
+/// The books not yet begun, and those put back to begin again, shared by the threads at work.
+/// A thread leaves only through here, so that a book put back always has a thread left for it.
+class BookQueue {
+public:
+    explicit BookQueue(int books) : books_(books) {}
+
+    /// One more thread takes books.
+    void arrive()
+    {
+        const std::lock_guard lock(mutex_);
+        ++working_;
+    }
+    /// A thread that was to take books does not.
+    void leave()
+    {
+        const std::lock_guard lock(mutex_);
+        --working_;
+    }
+    /// The thread's next book; nothing, and the thread has left, when none is left or an
+    /// interrupt has come.
+    std::optional<int> take()
+    {
+        const std::lock_guard lock(mutex_);
+        if (!interrupted() && !putBack_.empty()) {
+            const int book = putBack_.back();
+            putBack_.pop_back();
+            return book;
+        }
+        if (!interrupted() && next_ < books_) return next_++;
+        --working_;
+        return std::nullopt;
+    }
+    /// Hands the book to the threads still at work and leaves; false, and the thread stays,
+    /// when it is the last.
+    bool putBackAndLeave(int book)
+    {
+        const std::lock_guard lock(mutex_);
+        if (working_ <= 1) return false;
+        putBack_.push_back(book);
+        --working_;
+        return true;
+    }
+    /// True while another thread is at work beside this one.
+    bool othersAtWork()
+    {
+        const std::lock_guard lock(mutex_);
+        return working_ > 1;
+    }
+
+private:
+    std::mutex mutex_;
+    const int books_;
+    int next_ = 0;
+    int working_ = 0;
+    std::vector<int> putBack_;
+};
+
+}  // namespace
 
 int threadsFor(const ConvertOptions& options)
 {
@@ -21,15 +83,24 @@ int threadsFor(const ConvertOptions& options)
 
 BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, BatchProgress& progress, int threads)
 {
-    std::atomic<int> nextBook{0};
+    BookQueue queue(static_cast<int>(options.sources.size()));
     std::atomic<int> written{0}, skipped{0}, failed{0};
-    const int books = static_cast<int>(options.sources.size());
 
     const auto work = [&](int thread) {
-        for (int book = nextBook++; book < books && !interrupted(); book = nextBook++) {
-            progress.started(thread, book);
-            const RunEnd end =
-                convertBook(options, options.sources[static_cast<std::size_t>(book)], terminal, progress.slot(thread));
+        while (const std::optional<int> book = queue.take()) {
+            const std::string& source = options.sources[static_cast<std::size_t>(*book)];
+            progress.started(thread, *book);
+            std::optional<RunEnd> end =
+                convertBook(options, source, terminal, progress.slot(thread), queue.othersAtWork());
+            // Out of file descriptors with other books open: this thread leaves them to the
+            // others, as a thread that could not start does, and its book begins again
+            // there; the last thread left runs it alone, and what fails then is told.
+            if (!end) {
+                progress.putBack(thread);
+                if (queue.putBackAndLeave(*book)) return;
+                progress.started(thread, *book);
+                end = convertBook(options, source, terminal, progress.slot(thread), false);
+            }
             progress.ended(thread);
             if (end == RunEnd::Written) ++written;
             // A page another program made meanwhile is kept, as a No would keep it.
@@ -38,10 +109,19 @@ BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, Batc
         }
     };
     std::vector<std::jthread> pool;
+    queue.arrive();
     // Where the system starts no more threads (a process or memory limit), the books share
     // the threads that did start, down to this one.
     try {
-        for (int thread = 1; thread < threads; ++thread) pool.emplace_back(work, thread);
+        for (int thread = 1; thread < threads; ++thread) {
+            queue.arrive();
+            try {
+                pool.emplace_back(work, thread);
+            } catch (...) {
+                queue.leave();  // the thread that did not start takes no book
+                throw;
+            }
+        }
     } catch (const std::system_error&) {
     } catch (const std::bad_alloc&) {
     }

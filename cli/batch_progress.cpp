@@ -42,6 +42,11 @@ void BatchProgress::ended(int thread)
     booksDone_.fetch_add(1, std::memory_order_relaxed);
 }
 
+void BatchProgress::putBack(int thread)
+{
+    slot(thread).book.store(-1, std::memory_order_release);
+}
+
 ProgressFigures BatchProgress::figures() const
 {
     ProgressFigures f;

@@ -35,6 +35,8 @@ public:
     void started(int thread, int book);
     /// The thread is done with its book, whatever came of it.
     void ended(int thread);
+    /// The thread gives its book up, to be begun again: nothing of it is done.
+    void putBack(int thread);
     /// The figures now.
     ProgressFigures figures() const;
 

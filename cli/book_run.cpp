@@ -66,8 +66,8 @@ std::string pagePathFor(const ConvertOptions& options, const std::string& source
 
 namespace {
 
-RunEnd convertBookOrThrow(const ConvertOptions& options, const std::string& source, Terminal& terminal,
-                          BatchProgress::Slot& progress)
+std::optional<RunEnd> convertBookOrThrow(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+                                         BatchProgress::Slot& progress, bool mayPutBack)
 {
     StandardInput input;
     if (source == StandardStream) {
@@ -81,27 +81,35 @@ RunEnd convertBookOrThrow(const ConvertOptions& options, const std::string& sour
     }
     PosixTextFiles posixFiles;
     StandardStreamFiles files(posixFiles, std::move(input));
-    TerminalMessageBox messageBox(terminal, source, options.force);
+    const std::string page = pagePathFor(options, source);
+    TerminalMessageBox messageBox(terminal, source, {page, posixFiles.linkTarget(page)}, options.force);
+    // A book that may run again keeps its lines until it is known whether it will.
+    if (mayPutBack) messageBox.holdLines();
     NoEvents pump;
     ConversionRun run(RunServices(messageBox, pump, files));
     BookListener listener(run, progress, terminal, source);
     const RunRequest request{.sourcePath = source,
-                             .pagePath = pagePathFor(options, source),
+                             .pagePath = page,
                              .fields = options.fields,
                              .backgroundAttr = backgroundAttribute(options.picture),
                              .sourceEncoding = options.sourceEncoding};
-    return run.convert(request, listener).end;
+    const RunOutcome outcome = run.convert(request, listener);
+    if (mayPutBack && outcome.end == RunEnd::Failed && outcome.errorNumber == error_number::TooManyFiles)
+        return std::nullopt;
+    messageBox.writeHeldLines();
+    return outcome.end;
 }
 
 }  // namespace
 
-RunEnd convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
-                   BatchProgress::Slot& progress)
+std::optional<RunEnd> convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+                                  BatchProgress::Slot& progress, bool mayPutBack)
 {
     // A book that finds too little memory fails alone, in the window's words, and the
     // others go on.
     try {
-        return convertBookOrThrow(options, source, terminal, progress);
+        // Standard input, read once, cannot be read for a second run.
+        return convertBookOrThrow(options, source, terminal, progress, mayPutBack && source != StandardStream);
     } catch (const std::bad_alloc&) {
         terminal.writeLine(messageLine(source, errorMessage(error_number::OutOfMemory)));
         return RunEnd::Failed;

@@ -7,6 +7,7 @@
 #include "cli/terminal.h"
 #include "core/run_outcome.h"
 
+#include <optional>
 #include <string>
 
 namespace quire::cli {
@@ -15,8 +16,10 @@ namespace quire::cli {
 /// (or in --page-dir) with its extension replaced.
 std::string pagePathFor(const ConvertOptions& options, const std::string& source);
 
-/// Converts the source into its page and says how that ended; what went wrong is on the terminal by then.
-RunEnd convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
-                   BatchProgress::Slot& progress);
+/// Converts the source into its page and says how that ended; what went wrong is on the
+/// terminal by then. When the book may be put back, a run that finds too few file descriptors
+/// says nothing and comes to nothing: the batch runs the book again with fewer books at once.
+std::optional<RunEnd> convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+                                  BatchProgress::Slot& progress, bool mayPutBack);
 
 }  // namespace quire::cli

@@ -20,7 +20,10 @@ const PageFieldRow* pageField(std::string_view name)
 
 class ArgumentReader {
 public:
-    explicit ArgumentReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+    ArgumentReader(const std::vector<std::string>& arguments, const LocaleCodeSet& codeSet)
+        : arguments_(arguments), codeSet_(codeSet)
+    {
+    }
 
     ParsedCommand read()
     {
@@ -81,11 +84,14 @@ private:
             return std::nullopt;
         }
         if (const PageFieldRow* field = pageField(name)) {
-            std::string text = value();
-            // As the window's field would hold it: a size takes one character.
-            if (field->lengthLimit != 0 && characterCount(text) > field->lengthLimit)
+            // A text the locale cannot read would reach the page as something else.
+            std::optional<std::string> text = codeSet_.toUtf8(value());
+            if (!text) throw UsageError(UsageError::Kind::BadText, name);
+            // As the window's field would hold it: a size takes one character of the box,
+            // which counts a character beyond U+FFFF as two.
+            if (field->lengthLimit != 0 && utf16Length(*text) > field->lengthLimit)
                 throw UsageError(UsageError::Kind::BadSize, argument);
-            (field->member ? options.fields.*field->member : options.picture) = std::move(text);
+            (field->member ? options.fields.*field->member : options.picture) = std::move(*text);
             return std::nullopt;
         }
         throw UsageError(UsageError::Kind::UnknownOption, name);
@@ -119,6 +125,7 @@ private:
     }
 
     const std::vector<std::string>& arguments_;
+    const LocaleCodeSet& codeSet_;
     std::size_t next_ = 0;
 };
 
@@ -132,9 +139,9 @@ ConvertOptions designOptions()
     return options;
 }
 
-ParsedCommand parseConvertArguments(const std::vector<std::string>& arguments)
+ParsedCommand parseConvertArguments(const std::vector<std::string>& arguments, const LocaleCodeSet& codeSet)
 {
-    return ArgumentReader(arguments).read();
+    return ArgumentReader(arguments, codeSet).read();
 }
 
 }  // namespace quire::cli

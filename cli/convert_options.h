@@ -3,6 +3,7 @@
 // conventions of getopt_long: "--option=value" or the value as the next argument, short
 // options bundled ("-qj2"), "--" ending the options. The options themselves are the rows of
 // the run option table and of the page field table.
+#include "doors/locale_code_set.h"
 #include "doors/run_options.h"
 
 #include <string>
@@ -24,7 +25,9 @@ struct ParsedCommand {
 /// The options as the window's design starts its fields: what a page gets when none is given.
 ConvertOptions designOptions();
 
-/// Reads the arguments (the program's name left out, "--convert" among them); throws UsageError.
-ParsedCommand parseConvertArguments(const std::vector<std::string>& arguments);
+/// Reads the arguments (the program's name left out, "--convert" among them), the page fields'
+/// texts in the code set they were typed in; throws UsageError.
+ParsedCommand parseConvertArguments(const std::vector<std::string>& arguments,
+                                    const LocaleCodeSet& codeSet = LocaleCodeSet::utf8());
 
 }  // namespace quire::cli

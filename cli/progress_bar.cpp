@@ -1,5 +1,6 @@
 #include "cli/progress_bar.h"
 
+#include "doors/terminal_name.h"
 #include "platform/counted_text.h"
 #include "platform/path_parts.h"
 
@@ -47,7 +48,7 @@ std::string progressLine(const ProgressFigures& f, double seconds, ProgressWords
                        megabytes(f.bytesDone) + "/" + megabytes(f.bytes) + " " + words.megabytes + "  ";
     line += share > 0 && share < 1 ? words.left + std::string(" ") + minutesAndSeconds(seconds * (1 - share) / share)
                                    : words.left + std::string(" --:--");
-    if (!f.current.empty()) line += "  " + std::string(nameOf(f.current));
+    if (!f.current.empty()) line += "  " + terminalName(nameOf(f.current));
     return cutToColumns(line, columns);
 }
 

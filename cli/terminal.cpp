@@ -14,7 +14,7 @@ constexpr int DefaultWidth = 80;
 
 }  // namespace
 
-Terminal::Terminal(int fd) : fd_(fd), isTerminal_(::isatty(fd) == 1) {}
+Terminal::Terminal(int fd, const LocaleCodeSet& codeSet) : fd_(fd), codeSet_(codeSet), isTerminal_(::isatty(fd) == 1) {}
 
 int Terminal::width() const
 {
@@ -25,16 +25,18 @@ int Terminal::width() const
 
 void Terminal::writeLine(std::string_view line)
 {
+    const std::string shown = codeSet_.fromUtf8(line);
     const std::lock_guard lock(mutex_);
     eraseBar();
-    write(line);
+    write(shown);
 }
 
 void Terminal::drawBar(std::string_view bar)
 {
+    const std::string shown = codeSet_.fromUtf8(bar);
     const std::lock_guard lock(mutex_);
     write(EraseLine);
-    write(bar);
+    write(shown);
     barShown_ = true;
 }
 

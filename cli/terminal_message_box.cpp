@@ -1,7 +1,9 @@
 #include "cli/terminal_message_box.h"
 
 #include "doors/door_texts.h"
+#include "doors/terminal_name.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace quire::cli {
@@ -10,10 +12,27 @@ namespace {
 /// The No the terminal answers the overwrite question with, as the window's button says it.
 constexpr std::string_view No = "Нет";
 
+// A name shown otherwise than its bytes holds a control character, or bytes of a code set
+// other than UTF-8, which the program's own words never hold: only a name can match it.
+// The longest first, so that a name inside another is not quoted half way.
+std::string withNamesQuoted(std::string part, std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const std::string& name : names) {
+        const std::string quoted = terminalName(name);
+        if (quoted == name) continue;
+        for (std::size_t at = part.find(name); at != std::string::npos; at = part.find(name, at + quoted.size()))
+            part.replace(at, name.size(), quoted);
+    }
+    // A name the box was not told of still reaches the terminal only quoted.
+    return holdsControlCharacter(part) ? terminalName(part) : part;
+}
+
 }  // namespace
 
-TerminalMessageBox::TerminalMessageBox(Terminal& terminal, std::string source, bool replacePages)
-    : terminal_(terminal), source_(std::move(source)), replacePages_(replacePages)
+TerminalMessageBox::TerminalMessageBox(Terminal& terminal, std::string source, std::vector<std::string> names,
+                                       bool replacePages)
+    : terminal_(terminal), source_(std::move(source)), names_(std::move(names)), replacePages_(replacePages)
 {
 }
 
@@ -21,21 +40,39 @@ int TerminalMessageBox::show(const std::string& prompt, int style, const std::st
 {
     if (style == message_style::WarningYesNo) {
         if (replacePages_) return button_code::Yes;
-        terminal_.writeLine(messageLine(source_, prompt + " " + std::string(No)));
+        say(messageLine(source_, prompt + " " + std::string(No), names_));
         return button_code::No;
     }
-    terminal_.writeLine(messageLine(source_, prompt));
+    say(messageLine(source_, prompt, names_));
     return button_code::Ok;
 }
 
-std::string messageLine(const std::string& source, const std::string& prompt)
+void TerminalMessageBox::say(std::string line)
 {
-    std::string line = MessagePrefix + source + ":";
+    if (holding_) {
+        held_.push_back(std::move(line));
+        return;
+    }
+    terminal_.writeLine(line);
+}
+
+void TerminalMessageBox::writeHeldLines()
+{
+    holding_ = false;
+    for (const std::string& line : held_) terminal_.writeLine(line);
+    held_.clear();
+}
+
+std::string messageLine(const std::string& source, const std::string& prompt, const std::vector<std::string>& names)
+{
+    std::vector<std::string> all = names;
+    all.push_back(source);
+    std::string line = MessagePrefix + terminalName(source) + ":";
     std::string_view rest = prompt;
     while (true) {
         const std::size_t end = rest.find(MessageLineBreak);
         const std::string_view part = rest.substr(0, end);
-        if (part != source) line.append(" ").append(part);
+        if (part != source) line.append(" ").append(withNamesQuoted(std::string(part), all));
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + MessageLineBreak.size());
     }

@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"LinesJoined", "-", "Файл p.html уже существует!\r\nЗаменить его? Нет",
                              "quire-press: -: Файл p.html уже существует! Заменить его? Нет\n"},
                     LineCase{"AnotherPathStays", "a.txt", "Файл не найден!\r\nb.txt",
-                             "quire-press: a.txt: Файл не найден! b.txt\n"}),
+                             "quire-press: a.txt: Файл не найден! b.txt\n"},
+                    LineCase{"UnknownNameWithControls", "a.txt", "Файл a\033[2K.html",
+                             "quire-press: a.txt: $'Файл a\\033[2K.html'\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// Standard error of the box, caught in a pipe.
@@ -71,8 +73,8 @@ public:
 TEST(TerminalMessageBox, AnswersTheOverwriteQuestionNoAndSaysSoUnlessForced)
 {
     CaughtTerminal caught;
-    TerminalMessageBox careful(caught.terminal, "a.txt", false);
-    TerminalMessageBox forced(caught.terminal, "b.txt", true);
+    TerminalMessageBox careful(caught.terminal, "a.txt", {}, false);
+    TerminalMessageBox forced(caught.terminal, "b.txt", {}, true);
     const std::string question = "Файл a.html уже существует!\r\nЗаменить его?";
 
     EXPECT_EQ(careful.show(question, message_style::WarningYesNo, run_text::Title), button_code::No);

@@ -1,5 +1,7 @@
 #include "cli/terminal_texts.h"
 
+#include "doors/terminal_name.h"
+
 #include <cstdio>
 
 namespace quire::cli {
@@ -13,7 +15,8 @@ std::string withArgument(const char* before, const std::string& argument, const 
 std::string usageProblem(Language language, const UsageError& error)
 {
     const bool ru = language == Language::Russian;
-    const std::string& a = error.argument();
+    // Arguments are the user's names and words: any of them may hold a control character.
+    const std::string a = terminalName(error.argument());
     switch (error.kind()) {
     case UsageError::Kind::UnknownOption:
         return ru ? withArgument("неизвестный параметр ", a) : withArgument("unknown option ", a);
@@ -39,8 +42,10 @@ std::string usageProblem(Language language, const UsageError& error)
     case UsageError::Kind::PageAndPageDir:
         return ru ? "--page и --page-dir вместе не задаются" : "--page and --page-dir do not go together";
     case UsageError::Kind::OnePageForTwo:
-        return ru ? a + " и " + error.otherSource() + " дали бы одну страницу " + error.page()
-                  : a + " and " + error.otherSource() + " would write one page, " + error.page();
+        return ru ? a + " и " + terminalName(error.otherSource()) + " дали бы одну страницу " + terminalName(error.page())
+                  : a + " and " + terminalName(error.otherSource()) + " would write one page, " + terminalName(error.page());
+    case UsageError::Kind::BadText:
+        return a + (ru ? ": текст не в кодировке локали" : ": the text is not valid in the locale's encoding");
     case UsageError::Kind::UnknownEncoding:
         return ru ? withArgument("неизвестная кодировка \"", a, "\"") : withArgument("unknown encoding \"", a, "\"");
     }

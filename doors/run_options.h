@@ -41,7 +41,7 @@ class UsageError : public std::runtime_error {
 public:
     enum class Kind {
         UnknownOption, MissingValue, ValueNotTaken, BadJobs, BadSize, NoSources, PageForSeveral,
-        StandardInputTwice, NoPageDir, PageAndPageDir, OnePageForTwo, UnknownEncoding
+        StandardInputTwice, NoPageDir, PageAndPageDir, OnePageForTwo, UnknownEncoding, BadText
     };
     /// OnePageForTwo names the first source as the argument, then the second and their page.
     UsageError(Kind kind, std::string argument, std::string otherSource = {}, std::string page = {});

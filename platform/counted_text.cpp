@@ -18,6 +18,13 @@ std::size_t characterCount(std::string_view text)
     return count;
 }
 
+std::size_t utf16Length(std::string_view text)
+{
+    std::size_t units = characterCount(text);
+    for (char byte : text) units += static_cast<unsigned char>(byte) >= 0xF0 ? 1 : 0;
+    return units;
+}
+
 std::string_view withoutLastCharacters(std::string_view text, std::size_t count)
 {
     std::size_t end = text.size();

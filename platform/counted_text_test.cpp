@@ -24,6 +24,12 @@ TEST(CountedText, CountsCharactersNotBytes)
     for (const auto& [text, characters] : cases) EXPECT_EQ(characterCount(text), characters) << text;
 }
 
+TEST(CountedText, CountsUtf16UnitsAsAQtBoxDoes)
+{
+    const CountCase cases[] = {{"", 0}, {"роман", 5}, {"\uffff", 1}, {"😀", 2}, {"a\U0010ffffb", 4}};
+    for (const auto& [text, units] : cases) EXPECT_EQ(utf16Length(text), units) << text;
+}
+
 struct DropCase {
     std::string text;
     std::size_t count;

@@ -1,6 +1,7 @@
 #include "platform/source_decoding.h"
 
 #include "platform/code_page_detector.h"
+#include "platform/posix/descriptors.h"
 #include "platform/runtime_error.h"
 #include "platform/utf8_to_cp1251.h"
 
@@ -86,7 +87,8 @@ private:
 void appendDecoded(Utf8ToCp1251& out, std::string_view bytes, std::string_view encoding)
 {
     const Decoder decoder(encoding);
-    if (!decoder.opened()) throw RuntimeError(error_number::OutOfMemory);
+    // Opening loads the code page's module, a file: a process out of descriptors fails here.
+    if (!decoder.opened()) throw RuntimeError(conversionOpenErrorNumber(errno));
     const std::size_t unit = unitSize(encoding);
     char* in = const_cast<char*>(bytes.data());  // iconv's signature; it only reads
     std::size_t inLeft = bytes.size();

@@ -1,6 +1,7 @@
 #include "platform/utf8_to_cp1251.h"
 
 #include "platform/letters_block.h"
+#include "platform/posix/descriptors.h"
 #include "platform/runtime_error.h"
 
 #include <iconv.h>
@@ -9,6 +10,7 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -33,7 +35,8 @@ public:
     Cp1251Table()
     {
         iconv_t cd = iconv_open("UTF-32LE", "CP1251");
-        if (cd == reinterpret_cast<iconv_t>(-1)) throw RuntimeError(error_number::OutOfMemory);
+        // Opening loads glibc's table, a file: a process out of descriptors fails here.
+        if (cd == reinterpret_cast<iconv_t>(-1)) throw RuntimeError(conversionOpenErrorNumber(errno));
         for (int byte = 0x80; byte <= 0xFF; ++byte) {
             char in = static_cast<char>(byte);
             char* inPtr = &in;

@@ -3,6 +3,8 @@
 #include "doors/arguments.h"
 #include "doors/door_texts.h"
 #include "doors/exit_status.h"
+#include "doors/locale_code_set.h"
+#include "doors/terminal_name.h"
 
 #include <utility>
 
@@ -32,7 +34,7 @@ WindowArguments readWindowArguments(const std::vector<std::string>& arguments)
         case ArgumentKind::Version: read.request = WindowArguments::Request::Version; break;
         // The conversion is the other door's: here --convert is as unknown as any option.
         case ArgumentKind::Convert:
-        case ArgumentKind::Option: return mistake("unknown option '" + argument + "'");
+        case ArgumentKind::Option: return mistake("unknown option '" + terminalName(argument) + "'");
         }
     }
     if (read.request == WindowArguments::Request::Version) return read;
@@ -46,7 +48,7 @@ std::optional<int> answerWithoutWindow(const WindowArguments& arguments, std::os
     switch (arguments.request) {
     case WindowArguments::Request::Window: return std::nullopt;
     case WindowArguments::Request::Help: printHelp(out); return 0;
-    case WindowArguments::Request::Version: out << versionText(); return 0;
+    case WindowArguments::Request::Version: out << environmentCodeSet().fromUtf8(versionText()); return 0;
     case WindowArguments::Request::Mistake:
         errors << ProgramName << ": " << arguments.mistake << '\n' << UsageLine << '\n';
         return exit_status::UsageError;
@@ -56,7 +58,8 @@ std::optional<int> answerWithoutWindow(const WindowArguments& arguments, std::os
 
 void printHelp(std::ostream& out)
 {
-    out << helpText(environmentLanguage());
+    // A terminal shows the help in its locale's code set, KOI8-R under ru_RU.KOI8-R.
+    out << environmentCodeSet().fromUtf8(helpText(environmentLanguage()));
 }
 
 }  // namespace quire

@@ -3,6 +3,7 @@
 #include "platform/path_parts.h"
 #include "platform/runtime_error.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,12 +61,23 @@ int readAll(int fd, std::string& text, bool (*stopWaiting)())
     return 0;
 }
 
+int conversionOpenErrorNumber(int errnoValue)
+{
+    if (errnoValue == EMFILE || errnoValue == ENFILE) return error_number::TooManyFiles;
+    // The module's file: when no descriptor can be had now, that is why it was not opened.
+    const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (probe < 0) return errno == EMFILE || errno == ENFILE ? error_number::TooManyFiles : error_number::OutOfMemory;
+    ::close(probe);
+    return error_number::OutOfMemory;
+}
+
 int errorNumberFor(int errnoValue, const std::string& path)
 {
     switch (errnoValue) {
     case ENOENT: return path.empty() || isFolder(folderOf(path)) ? error_number::FileNotFound : error_number::PathNotFound;
     case ENOTDIR: return error_number::PathNotFound;
-    case EISDIR: case ELOOP: case EROFS: case ETXTBSY: case EBUSY: return error_number::PathFileAccessError;
+    // ENXIO: a socket, or a device with nothing behind it: no file to read either way.
+    case EISDIR: case ELOOP: case EROFS: case ETXTBSY: case EBUSY: case ENXIO: return error_number::PathFileAccessError;
     case EACCES: case EPERM: return error_number::PermissionDenied;
     case ENOSPC: case EFBIG: case EDQUOT: return error_number::DiskFull;
     case EEXIST: return error_number::FileAlreadyExists;

@@ -18,4 +18,8 @@ int readAll(int fd, std::string& text, bool (*stopWaiting)() = nullptr);
 /// The run-time error number for a failed system call's errno, given the path it was about.
 int errorNumberFor(int errnoValue, const std::string& path);
 
+/// The run-time error number for an iconv_open of a known code page that failed: glibc's
+/// iconv loads the code page's module from a file, and says EINVAL where it could not.
+int conversionOpenErrorNumber(int errnoValue);
+
 }  // namespace quire

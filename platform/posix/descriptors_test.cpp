@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,6 +81,27 @@ TEST(Descriptors, FailuresComeBackAsTheirErrno)
     EXPECT_EQ(writeAll(pipe.ends[1], "nobody reads"), EPIPE);
     EXPECT_EQ(errorNumberFor(EPIPE, {}), error_number::DeviceIoError);
     EXPECT_EQ(errorNumberFor(ENOSPC, {}), error_number::DiskFull);
+}
+
+// glibc's iconv_open says EINVAL when the code page's module could not be opened; with no
+// descriptor left that is too many files, with one left it stays the word it always was.
+TEST(ConversionOpenErrors, AreTooManyFilesWhenNoDescriptorIsLeft)
+{
+    EXPECT_EQ(conversionOpenErrorNumber(EMFILE), error_number::TooManyFiles);
+    EXPECT_EQ(conversionOpenErrorNumber(EINVAL), error_number::OutOfMemory);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A low limit first: a container's may be a million descriptors.
+        const rlimit few{64, 64};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+        while (::dup(0) >= 0) {}
+        ::_exit(conversionOpenErrorNumber(EINVAL));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), error_number::TooManyFiles);
 }
 
 }  // namespace

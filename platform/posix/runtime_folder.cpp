@@ -26,15 +26,18 @@ std::string userName()
 // The toolkit's own fallback, so that a program started both ways finds the same folder.
 std::string fallbackFolder(const std::string& temporaryFolder)
 {
-    std::string temporary = temporaryFolder;
-    if (temporary.empty()) {
-        const char* fromEnvironment = std::getenv("TMPDIR");
-        temporary = fromEnvironment && *fromEnvironment ? fromEnvironment : "/tmp";
-    }
+    const std::string temporary = temporaryFolder.empty() ? temporaryFolderFrom(std::getenv("TMPDIR")) : temporaryFolder;
     return temporary + "/runtime-" + userName();
 }
 
 }  // namespace
+
+std::string temporaryFolderFrom(const char* tmpdir, const std::string& standard)
+{
+    struct stat info {};
+    if (tmpdir == nullptr || *tmpdir == '\0' || ::stat(tmpdir, &info) != 0 || !S_ISDIR(info.st_mode)) return standard;
+    return tmpdir;
+}
 
 std::string provideRuntimeFolder(const std::string& sessionFolders, const std::string& temporaryFolder)
 {

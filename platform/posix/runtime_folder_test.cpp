@@ -110,5 +110,17 @@ TEST_F(RuntimeFolder, RefusesAFallbackOthersCouldHavePlanted)
     }
 }
 
+// A TMPDIR that names no folder is no temporary folder: the standard one serves, where Qt
+// would have made its runtime folder at the root of the disk.
+TEST(TemporaryFolders, AreTmpdirOnlyWhenItNamesAFolder)
+{
+    const test_support::TempFolder given;
+    const std::string standard = given / "standard";
+    const std::string file = given.write("file", "x");
+    EXPECT_EQ(temporaryFolderFrom(given.path().c_str(), standard), given.path());
+    for (const char* nowhere : {static_cast<const char*>(nullptr), "", "/no/such/folder", file.c_str()})
+        EXPECT_EQ(temporaryFolderFrom(nowhere, standard), standard) << (nowhere ? nowhere : "(unset)");
+}
+
 }  // namespace
 }  // namespace quire

@@ -30,6 +30,7 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <thread>
 
 namespace quire::reliability {
@@ -466,6 +467,74 @@ TEST_P(ThreadLimits, LeaveTheBooksToFewerThreads)
 INSTANTIATE_TEST_SUITE_P(Limits, ThreadLimits,
                          testing::Values(ThreadLimit{"AddressSpace", "ulimit -v 524288", false},
                                          ThreadLimit{"Processes", "ulimit -u 24", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DescriptorLimit {
+    const char* name;
+    int descriptors;           ///< ulimit -n; standard input, output and error take three
+    const char* encoding;      ///< --source-encoding
+    bool written;              ///< every page written, else every book failed
+};
+void PrintTo(const DescriptorLimit& c, std::ostream* out) { *out << c.name; }
+
+class DescriptorLimits : public testing::TestWithParam<DescriptorLimit> {
+protected:
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the sanitizers need descriptors of their own: UndefinedBehaviorSanitizer tests memory "
+                        "through a pipe, and without one reports a thrown error's vptr as invalid";
+#endif
+    }
+};
+
+// Books that find no file descriptor left while others hold theirs run again with fewer
+// books at once, as books share the threads that started; a book that cannot open even
+// alone fails with the error for too many files, not another's words.
+TEST_P(DescriptorLimits, LowerBooksAtOnceOrFailTruly)
+{
+    const DescriptorLimit& c = GetParam();
+    TempFolder folder;
+    std::string books;
+    constexpr int Books = 50;
+    for (int book = 0; book < Books; ++book) {
+        const std::string name = "b" + std::to_string(book) + ".txt";
+        writeFile(folder / name, Source);
+        books += " " + name;
+    }
+    // Whatever the test's own runner left open would count against the limit.
+    const std::string onlyTheStandardThree =
+        "for fd in /proc/$$/fd/*; do n=${fd##*/}; if [ \"$n\" -gt 2 ]; then eval \"exec $n>&-\"; fi; done";
+    const ConvertResult result =
+        convertUnderLimit(folder.path(), onlyTheStandardThree + "; ulimit -n " + std::to_string(c.descriptors),
+                          QUIRE_PROGRAM " --convert --quiet -j 8 --source-encoding=" + std::string(c.encoding) + books);
+
+    ASSERT_TRUE(result.ended);
+    if (c.written) {
+        EXPECT_EQ(result.exitCode, exit_status::AllWritten) << result.errors;
+        EXPECT_EQ(result.errors, "");
+        EXPECT_EQ(entriesIn(folder.path()).size(), 2u * Books);
+    } else {
+        EXPECT_EQ(result.exitCode, exit_status::SomeNotWritten);
+        // The books end in any order.
+        std::vector<std::string> lines, expected;
+        std::istringstream in(result.errors);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (int book = 0; book < Books; ++book)
+            expected.push_back("quire-press: b" + std::to_string(book) + ".txt: Слишком много файлов Error 67");
+        std::sort(lines.begin(), lines.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(entriesIn(folder.path()).size(), static_cast<std::size_t>(Books));
+    }
+    EXPECT_EQ(hiddenFilesIn(folder.path()), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, DescriptorLimits,
+                         testing::Values(DescriptorLimit{"TenForEight", 10, "auto", true},
+                                         DescriptorLimit{"TenForEightKoi8r", 10, "KOI8-R", true},
+                                         DescriptorLimit{"OneLeft", 4, "auto", false},
+                                         DescriptorLimit{"OneLeftKoi8r", 4, "KOI8-R", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
