@@ -50,7 +50,7 @@ std::optional<int> limitOf(std::string cpuMax)
     const auto quota = positiveNumber(std::string_view(cpuMax).substr(0, space));
     const auto period = positiveNumber(std::string_view(cpuMax).substr(space + 1));
     if (!quota || !period) return std::nullopt;
-    const std::int64_t processors = (*quota + *period - 1) / *period;
+    const std::int64_t processors = *quota / *period + (*quota % *period != 0 ? 1 : 0);
     return static_cast<int>(std::clamp<std::int64_t>(processors, 1, std::numeric_limits<int>::max()));
 }
 

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"WholeProcessors", "0::/ci/job\n", {{"ci/job", "200000 100000\n"}}, 2},
                     LimitCase{"LessThanOneIsOne", "0::/ci/job\n", {{"ci/job", "5000 100000\n"}}, 1},
                     LimitCase{"OtherPeriod", "0::/ci/job\n", {{"ci/job", "250000 50000\n"}}, 5},
+                    LimitCase{"HugeQuota", "0::/ci/job\n", {{"ci/job", "9223372036854775807 100000\n"}}, 2147483647},
                     LimitCase{"AncestorsIsLower",
                               "0::/ci/job\n",
                               {{"ci", "100000 100000\n"}, {"ci/job", "max 100000\n"}},
