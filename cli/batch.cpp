@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include "cli/available_processors.h"
 #include "cli/book_run.h"
 #include "cli/interrupt.h"
 
@@ -76,8 +77,7 @@ private:
 
 int threadsFor(const ConvertOptions& options)
 {
-    const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int wanted = options.jobs > 0 ? options.jobs : processors;
+    const int wanted = options.jobs > 0 ? options.jobs : availableProcessors();
     return std::max(1, std::min(wanted, static_cast<int>(options.sources.size())));
 }
 

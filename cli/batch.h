@@ -8,7 +8,7 @@
 
 namespace quire::cli {
 
-/// The threads a batch runs on: --jobs or one per processor, never more than its books.
+/// The threads a batch runs on: --jobs or one per processor it may use, never more than its books.
 int threadsFor(const ConvertOptions& options);
 
 /// Converts every source on the progress's threads; the counts of what came of them.

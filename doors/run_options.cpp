@@ -52,8 +52,11 @@ constexpr RunOptionRow RunOptionRows[] = {
      "page another program makes while the book is converted.",
      ValueCompletion::Nothing},
     {"--jobs", 'j', {"N", "N"}, [](ConvertOptions& o, const std::string& v) { o.jobs = jobsFrom(v); },
-     {"convert N books at once (one per processor)", "конвертировать N книг одновременно (по числу процессоров)"},
-     "Convert N books at once (one per processor unless told). Each book's failure is its own: the others go on.",
+     {"convert N books at once (one per processor it may use)",
+      "конвертировать N книг одновременно (по числу доступных процессоров)"},
+     "Convert N books at once (unless told, one per processor the process may use: those of its CPU affinity, as "
+     "taskset(1) or a container sets it, no more than its cgroup's CPU limit allows). Each book's failure is its own: "
+     "the others go on.",
      ValueCompletion::Jobs},
     {"--quiet", 'q', {}, [](ConvertOptions& o, const std::string&) { o.quiet = true; },
      {"no progress bar and no summary line", "без индикатора хода и без итоговой строки"},

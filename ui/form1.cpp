@@ -34,6 +34,9 @@ template <typename... Kinds>
 struct EachKind : Kinds... {
     using Kinds::operator()...;
 };
+// Clang before 17 deduces no aggregate's arguments from its initialiser by itself.
+template <typename... Kinds>
+EachKind(Kinds...) -> EachKind<Kinds...>;
 
 QFont designFont(DesignFont font)
 {
