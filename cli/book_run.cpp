@@ -40,7 +40,7 @@ public:
         if (stopAsked_ || !interrupted()) return;
         stopAsked_ = true;
         run_.requestStop();
-        terminal_.writeLine(messageLine(source_, run_text::Interrupted));
+        writeMessageLine(terminal_, source_, run_text::Interrupted);
     }
     void finished(const RunOutcome&) override {}
 
@@ -74,7 +74,7 @@ RunEnd convertBookOrThrow(const ConvertOptions& options, const std::string& sour
         std::optional<StandardInput> read = readStandardInput();
         if (!read) {
             // Ctrl-C while a terminal or a pipe still held the text back: nothing was begun.
-            terminal.writeLine(messageLine(source, run_text::Interrupted));
+            writeMessageLine(terminal, source, run_text::Interrupted);
             return RunEnd::Stopped;
         }
         input = std::move(*read);
@@ -99,11 +99,11 @@ RunEnd convertBook(const ConvertOptions& options, const std::string& source, Ter
                    BatchProgress::Slot& progress)
 {
     // A book that finds too little memory fails alone, in the window's words, and the
-    // others go on.
+    // others go on: saying so asks for no memory, or the lack would end the whole batch.
     try {
         return convertBookOrThrow(options, source, terminal, progress);
     } catch (const std::bad_alloc&) {
-        terminal.writeLine(messageLine(source, errorMessage(error_number::OutOfMemory)));
+        writeMessageLine(terminal, source, outOfMemoryMessage());
         return RunEnd::Failed;
     }
 }

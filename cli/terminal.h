@@ -1,6 +1,8 @@
 #pragma once
 // Standard error as the books of a batch share it: whole lines from any thread, never
 // mixed, and the progress bar's one line drawn in place below them.
+#include <climits>
+#include <cstddef>
 #include <mutex>
 #include <string_view>
 
@@ -22,12 +24,35 @@ public:
     void clearBar();
 
 private:
+    friend class TerminalLine;
     void write(std::string_view bytes);
     void eraseBar();
     int fd_;
     bool isTerminal_;
     bool barShown_ = false;
     std::mutex mutex_;
+};
+
+/// One line for the terminal, written as it is gathered from pieces through a buffer of fixed
+/// size, so that telling of a book that found too little memory asks for none. While it is
+/// gathered no other line is written; a line that fits the buffer goes in one write, which a
+/// pipe keeps whole among other writers' lines.
+class TerminalLine {
+public:
+    explicit TerminalLine(Terminal& terminal);
+    /// Writes what is still gathered.
+    ~TerminalLine();
+    TerminalLine(const TerminalLine&) = delete;
+    TerminalLine& operator=(const TerminalLine&) = delete;
+
+    TerminalLine& operator<<(std::string_view piece);
+
+private:
+    void flush();
+    Terminal& terminal_;
+    std::lock_guard<std::mutex> lock_;
+    char buffer_[PIPE_BUF];
+    std::size_t used_ = 0;
 };
 
 }  // namespace quire::cli

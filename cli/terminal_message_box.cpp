@@ -20,25 +20,26 @@ int TerminalMessageBox::show(const std::string& prompt, int style, const std::st
 {
     if (style == message_style::WarningYesNo) {
         if (replacePages_) return button_code::Yes;
-        terminal_.writeLine(messageLine(source_, prompt + " " + std::string(No)));
+        writeMessageLine(terminal_, source_, prompt, No);
         return button_code::No;
     }
-    terminal_.writeLine(messageLine(source_, prompt));
+    writeMessageLine(terminal_, source_, prompt);
     return button_code::Ok;
 }
 
-std::string messageLine(const std::string& source, const std::string& prompt)
+void writeMessageLine(Terminal& terminal, std::string_view source, std::string_view prompt, std::string_view answer)
 {
-    std::string line = "quire-press: " + source + ":";
-    std::string_view rest = prompt;
+    TerminalLine line(terminal);
+    line << "quire-press: " << source << ":";
     while (true) {
-        const std::size_t end = rest.find(LineBreak);
-        const std::string_view part = rest.substr(0, end);
-        if (part != source) line.append(" ").append(part);
+        const std::size_t end = prompt.find(LineBreak);
+        const std::string_view part = prompt.substr(0, end);
+        if (part != source) line << " " << part;
         if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + LineBreak.size());
+        prompt.remove_prefix(end + LineBreak.size());
     }
-    return line + "\n";
+    if (!answer.empty()) line << " " << answer;
+    line << "\n";
 }
 
 }  // namespace quire::cli

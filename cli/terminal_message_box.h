@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 
 #include <string>
+#include <string_view>
 
 namespace quire::cli {
 
@@ -21,8 +22,10 @@ private:
     bool replacePages_;
 };
 
-/// The message's line: its lines joined by spaces after "quire-press: SOURCE: ", a line that
-/// only repeats the source left out, the line end included.
-std::string messageLine(const std::string& source, const std::string& prompt);
+/// Writes the message's line: its lines joined by spaces after "quire-press: SOURCE: ", a line
+/// that only repeats the source left out, then the answer when there is one, and the line end.
+/// It asks for no memory, so that a book that found too little can still say so.
+void writeMessageLine(Terminal& terminal, std::string_view source, std::string_view prompt,
+                      std::string_view answer = {});
 
 }  // namespace quire::cli

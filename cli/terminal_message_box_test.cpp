@@ -8,35 +8,11 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <string>
 
 namespace quire::cli {
 namespace {
-
-struct LineCase {
-    const char* name;
-    std::string source, prompt, line;
-};
-
-void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
-
-class MessageLines : public testing::TestWithParam<LineCase> {};
-
-TEST_P(MessageLines, HoldTheWindowsWordsOnOneLine)
-{
-    EXPECT_EQ(messageLine(GetParam().source, GetParam().prompt), GetParam().line);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Terminal, MessageLines,
-    testing::Values(LineCase{"MissingSourceNamedOnce", "книги/a.txt", "Файл не найден!\r\nкниги/a.txt",
-                             "quire-press: книги/a.txt: Файл не найден!\n"},
-                    LineCase{"OtherFailure", "a.txt", "Диск заполнен Error 61", "quire-press: a.txt: Диск заполнен Error 61\n"},
-                    LineCase{"LinesJoined", "-", "Файл p.html уже существует!\r\nЗаменить его? Нет",
-                             "quire-press: -: Файл p.html уже существует! Заменить его? Нет\n"},
-                    LineCase{"AnotherPathStays", "a.txt", "Файл не найден!\r\nb.txt",
-                             "quire-press: a.txt: Файл не найден! b.txt\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 /// Standard error of the box, caught in a pipe.
 class CaughtTerminal {
@@ -67,6 +43,43 @@ private:
 public:
     Terminal terminal{pipe_.ends[1]};
 };
+
+struct LineCase {
+    const char* name;
+    std::string source, prompt, line;
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
+/// A failure of a source whose name makes the line that long, around the terminal line's buffer.
+LineCase lineOfLength(const char* name, std::size_t length)
+{
+    const std::string around = "quire-press: : Диск заполнен Error 61\n";
+    const std::string source(length - around.size(), 'a');
+    return {name, source, "Диск заполнен Error 61", "quire-press: " + source + ": Диск заполнен Error 61\n"};
+}
+
+class MessageLines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(MessageLines, HoldTheWindowsWordsOnOneLine)
+{
+    CaughtTerminal caught;
+    writeMessageLine(caught.terminal, GetParam().source, GetParam().prompt);
+    EXPECT_EQ(caught.written(), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, MessageLines,
+    testing::Values(LineCase{"MissingSourceNamedOnce", "книги/a.txt", "Файл не найден!\r\nкниги/a.txt",
+                             "quire-press: книги/a.txt: Файл не найден!\n"},
+                    LineCase{"OtherFailure", "a.txt", "Диск заполнен Error 61", "quire-press: a.txt: Диск заполнен Error 61\n"},
+                    LineCase{"LinesJoined", "-", "Файл p.html уже существует!\r\nЗаменить его? Нет",
+                             "quire-press: -: Файл p.html уже существует! Заменить его? Нет\n"},
+                    LineCase{"AnotherPathStays", "a.txt", "Файл не найден!\r\nb.txt",
+                             "quire-press: a.txt: Файл не найден! b.txt\n"},
+                    lineOfLength("FillsTheBuffer", PIPE_BUF), lineOfLength("OneByteOver", PIPE_BUF + 1),
+                    lineOfLength("SeveralBuffers", 3 * PIPE_BUF + 17)),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TerminalMessageBox, AnswersTheOverwriteQuestionNoAndSaysSoUnlessForced)
 {
