@@ -6,6 +6,7 @@
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/page_model.h"
 #include "tests/support/convert_command.h"
+#include "tests/support/reachable_program.h"
 #include "tests/support/temp_folder.h"
 
 #include <signal.h>
@@ -147,7 +148,7 @@ TEST_P(Interrupt, WhileStandardInputHoldsTheTextBackEndsTheBookUnbegun)
 INSTANTIATE_TEST_SUITE_P(Batch, Interrupt, testing::Values(SIGINT, SIGTERM),
                          [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
 
-/// Runs a shell command line in the folder, the program's path in $QUIRE_PRESS.
+/// Runs a shell command line in the folder, a copy of the program first on the PATH.
 ConvertResult shell(const std::string& folder, const QString& line);
 
 std::size_t occurrences(const std::string& text, const std::string& part)
@@ -167,10 +168,10 @@ TEST(Batch, DrawsOneProgressBarOnATerminalAtMostTenTimesASecond)
 
     // script(1) gives the program a terminal; its standard error comes out on script's output.
     const auto start = std::chrono::steady_clock::now();
-    const ConvertResult shown = shell(folder.path(), "script -qec '\"$QUIRE_PRESS\" --convert -j 1 --indent= book-*.txt' /dev/null");
+    const ConvertResult shown = shell(folder.path(), "script -qec 'quire-press --convert -j 1 --indent= book-*.txt' /dev/null");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const ConvertResult quiet =
-        shell(folder.path(), "script -qec '\"$QUIRE_PRESS\" --convert --force --quiet book-*.txt' /dev/null");
+        shell(folder.path(), "script -qec 'quire-press --convert --force --quiet book-*.txt' /dev/null");
 
     ASSERT_EQ(shown.exitCode, 0) << shown.output;
     const std::size_t draws = occurrences(shown.output, std::string(Erase) + "[");
@@ -184,12 +185,12 @@ TEST(Batch, DrawsOneProgressBarOnATerminalAtMostTenTimesASecond)
     EXPECT_EQ(quiet.output, "");
 }
 
-/// Runs a shell command line in the folder, the program's path in $QUIRE_PRESS.
 ConvertResult shell(const std::string& folder, const QString& line)
 {
+    const test_support::ReachableProgram program;
     QProcess process;
     QProcessEnvironment environment = test_support::environmentWithoutDisplay();
-    environment.insert("QUIRE_PRESS", QStringLiteral(QUIRE_PROGRAM));
+    environment.insert("PATH", QString::fromStdString(program.folder()) + ":" + environment.value("PATH"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QString::fromStdString(folder));
     process.start("bash", {"-c", line});
@@ -223,10 +224,10 @@ TEST_P(LibraryRecipes, ConvertEveryBookOfAFolderTree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, LibraryRecipes,
-                         testing::Values("find . -name '*.txt' -print0 | xargs -0 \"$QUIRE_PRESS\" --convert",
+                         testing::Values("find . -name '*.txt' -print0 | xargs -0 quire-press --convert",
                                          // ":" is this machine: the same line spreads over others with more --sshlogin.
                                          "find . -name '*.txt' -print0 | parallel -0 --will-cite --sshlogin : "
-                                         "--trc {.}.html \"$QUIRE_PRESS\" --convert --quiet {}"),
+                                         "--trc {.}.html quire-press --convert --quiet {}"),
                          [](const auto& info) { return info.index == 0 ? "XargsOnThisMachine" : "GnuParallel"; });
 
 }  // namespace
