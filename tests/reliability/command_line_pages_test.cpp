@@ -351,8 +351,9 @@ ConvertResult convertUnderLimit(const std::string& folder, const std::string& li
     QProcess process;
     process.setWorkingDirectory(QString::fromStdString(folder));
     process.setProcessEnvironment(test_support::environmentWithoutDisplay());
-    // The copy's folder is bash's first argument, so that no shell line holds a path.
-    const QStringList bash{"-c", QString::fromStdString("PATH=\"$1:$PATH\"; " + limit + "; " + line), "bash",
+    // The copy's folder is bash's first argument, so that no shell line holds a path; a limit
+    // that cannot be set runs nothing.
+    const QStringList bash{"-c", QString::fromStdString("PATH=\"$1:$PATH\" && " + limit + " && " + line), "bash",
                            QString::fromStdString(program.folder())};
     if (user) {
         process.start("runuser", QStringList{"-u", user, "--", "bash"} + bash);
@@ -379,8 +380,8 @@ protected:
 TEST_F(ResourceLimits, TooLittleMemoryForTheSourceFailsTheBookInTheWindowsWords)
 {
     TempFolder folder;
-    const ConvertResult result = convertUnderLimit(folder.path(), "ulimit -v 262144",
-                                                   "head -c 600M /dev/zero | quire-press --convert --quiet - > /dev/null");
+    const ConvertResult result = convertUnderLimit(
+        folder.path(), "ulimit -v 262144", "head -c 600M /dev/zero | quire-press --convert --quiet - > /dev/null");
 
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, exit_status::SomeNotWritten) << result.errors;
@@ -398,7 +399,8 @@ constexpr long RoomForBooksKiB = 32 << 10;
 
 std::string addressSpaceLimitOf(long kib)
 {
-    return "export MALLOC_ARENA_MAX=1; ulimit -s " + std::to_string(StackKiB) + "; ulimit -v " + std::to_string(kib);
+    return "export MALLOC_ARENA_MAX=1 && ulimit -s " + std::to_string(StackKiB) +
+           " && ulimit -v " + std::to_string(kib);
 }
 
 /// The address space of a process converting one book on its one thread, found by halving
@@ -409,8 +411,8 @@ std::string addressSpaceLimit()
     TempFolder folder;
     writeFile(folder / "b.txt", Source);
     const auto fits = [&](long kib) {
-        return convertUnderLimit(folder.path(), addressSpaceLimitOf(kib), "quire-press --convert --quiet --force -j 1 b.txt")
-                   .exitCode == exit_status::AllWritten;
+        const std::string line = "quire-press --convert --quiet --force -j 1 b.txt";
+        return convertUnderLimit(folder.path(), addressSpaceLimitOf(kib), line).exitCode == exit_status::AllWritten;
     };
     long tooLittle = 0, enough = 1 << 20;
     EXPECT_TRUE(fits(enough)) << "one book does not convert in a gigabyte";
@@ -461,11 +463,12 @@ TEST_P(ThreadLimits, LeaveTheBooksToFewerThreads)
             books += " huge.txt";
         }
     }
-    const ConvertResult result =
-        convertUnderLimit(folder.path(), limit, "quire-press --convert -j 300" + books, c.asNobody ? "nobody" : nullptr);
+    const ConvertResult result = convertUnderLimit(folder.path(), limit, "quire-press --convert -j 300" + books,
+                                                   c.asNobody ? "nobody" : nullptr);
 
     ASSERT_TRUE(result.ended);
-    EXPECT_EQ(result.exitCode, c.oneBookTooBig ? exit_status::SomeNotWritten : exit_status::AllWritten) << result.errors;
+    EXPECT_EQ(result.exitCode, c.oneBookTooBig ? exit_status::SomeNotWritten : exit_status::AllWritten)
+        << result.errors;
     const std::string failure = c.oneBookTooBig ? "quire-press: huge.txt: Недостаточно памяти Error 7\n" : "";
     EXPECT_TRUE(result.errors.starts_with(failure + "quire-press: 300 written, 0 skipped, " +
                                           (c.oneBookTooBig ? "1" : "0") + " failed"))
