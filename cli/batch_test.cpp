@@ -7,6 +7,7 @@
 #include "tests/reliability/page_model.h"
 #include "tests/support/convert_command.h"
 #include "tests/support/held_input.h"
+#include "tests/support/reachable_program.h"
 #include "tests/support/temp_folder.h"
 
 #include <signal.h>
@@ -133,11 +134,12 @@ TEST_P(Interrupt, WhileStandardInputHoldsTheTextBackEndsTheBookUnbegun)
 INSTANTIATE_TEST_SUITE_P(Batch, Interrupt, testing::Values(SIGINT, SIGTERM),
                          [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
 
-/// Starts a shell command line in the folder, the program's path in $QUIRE_PRESS.
+/// Starts a shell command line in the folder, a copy of the program first on the PATH.
 void startShell(QProcess& process, const std::string& folder, const QString& line)
 {
+    static const test_support::ReachableProgram program;
     QProcessEnvironment environment = test_support::environmentWithoutDisplay();
-    environment.insert("QUIRE_PRESS", QStringLiteral(QUIRE_PROGRAM));
+    environment.insert("PATH", QString::fromStdString(program.folder()) + ":" + environment.value("PATH"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QString::fromStdString(folder));
     process.start("bash", {"-c", line});
@@ -187,7 +189,7 @@ TEST(Batch, DrawsOneProgressBarOnATerminalAtMostTenTimesASecond)
     const auto start = std::chrono::steady_clock::now();
     QProcess process;
     startShell(process, folder.path(),
-               "script -qec '\"$QUIRE_PRESS\" --convert -j 1 --indent= book-*.txt - <input >input.html' /dev/null");
+               "script -qec 'quire-press --convert -j 1 --indent= book-*.txt - <input >input.html' /dev/null");
     input.write("Последняя книга");
     std::string output;
     while (occurrences(output, draw) < DrawsAwaited && process.waitForReadyRead(60000))
@@ -196,7 +198,7 @@ TEST(Batch, DrawsOneProgressBarOnATerminalAtMostTenTimesASecond)
     const ConvertResult shown = finishShell(process, output);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const ConvertResult quiet =
-        shell(folder.path(), "script -qec '\"$QUIRE_PRESS\" --convert --force --quiet book-*.txt' /dev/null");
+        shell(folder.path(), "script -qec 'quire-press --convert --force --quiet book-*.txt' /dev/null");
 
     ASSERT_EQ(shown.exitCode, 0) << shown.output;
     const std::size_t draws = occurrences(shown.output, draw);
@@ -232,10 +234,10 @@ TEST_P(LibraryRecipes, ConvertEveryBookOfAFolderTree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, LibraryRecipes,
-                         testing::Values("find . -name '*.txt' -print0 | xargs -0 \"$QUIRE_PRESS\" --convert",
+                         testing::Values("find . -name '*.txt' -print0 | xargs -0 quire-press --convert",
                                          // ":" is this machine: the same line spreads over others with more --sshlogin.
                                          "find . -name '*.txt' -print0 | parallel -0 --will-cite --sshlogin : "
-                                         "--trc {.}.html \"$QUIRE_PRESS\" --convert --quiet {}"),
+                                         "--trc {.}.html quire-press --convert --quiet {}"),
                          [](const auto& info) { return info.index == 0 ? "XargsOnThisMachine" : "GnuParallel"; });
 
 }  // namespace

@@ -40,7 +40,7 @@ public:
         if (stopAsked_ || !interrupted()) return;
         stopAsked_ = true;
         run_.requestStop();
-        terminal_.writeLine(messageLine(source_, run_text::Interrupted));
+        writeMessageLine(terminal_, source_, run_text::Interrupted);
     }
     void finished(const RunOutcome&) override {}
 
@@ -74,7 +74,7 @@ std::optional<RunEnd> convertBookOrThrow(const ConvertOptions& options, const st
         std::optional<StandardInput> read = readStandardInput();
         if (!read) {
             // Ctrl-C while a terminal or a pipe still held the text back: nothing was begun.
-            terminal.writeLine(messageLine(source, run_text::Interrupted));
+            writeMessageLine(terminal, source, run_text::Interrupted);
             return RunEnd::Stopped;
         }
         input = std::move(*read);
@@ -106,12 +106,12 @@ std::optional<RunEnd> convertBook(const ConvertOptions& options, const std::stri
                                   BatchProgress::Slot& progress, bool mayPutBack)
 {
     // A book that finds too little memory fails alone, in the window's words, and the
-    // others go on.
+    // others go on: saying so asks for no memory, or the lack would end the whole batch.
     try {
         // Standard input, read once, cannot be read for a second run.
         return convertBookOrThrow(options, source, terminal, progress, mayPutBack && source != StandardStream);
     } catch (const std::bad_alloc&) {
-        terminal.writeLine(messageLine(source, errorMessage(error_number::OutOfMemory)));
+        writeMessageLine(terminal, source, outOfMemoryMessage());
         return RunEnd::Failed;
     }
 }

@@ -97,8 +97,10 @@ int convertMain(int argc, char** argv)
     } catch (const UsageError& error) {
         print(STDERR_FILENO, usageErrorText(language, error));
     } catch (const std::bad_alloc&) {
-        // Too little memory even for the batch's own lists: no book was begun.
-        print(STDERR_FILENO, MessagePrefix + errorMessage(error_number::OutOfMemory) + "\n");
+        // Too little memory even for the batch's own lists: no book was begun, and saying so
+        // asks for none.
+        Terminal terminal(STDERR_FILENO);
+        TerminalLine(terminal) << MessagePrefix << outOfMemoryMessage() << "\n";
         return exit_status::SomeNotWritten;
     }
     return exit_status::UsageError;

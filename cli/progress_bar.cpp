@@ -5,6 +5,7 @@
 #include "platform/path_parts.h"
 
 #include <cstdio>
+#include <new>
 
 namespace quire::cli {
 namespace {
@@ -74,7 +75,12 @@ ProgressBar::~ProgressBar()
 void ProgressBar::redraw()
 {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    terminal_.drawBar(progressLine(progress_.figures(), seconds, words_, terminal_.width()));
+    // A draw that finds too little memory is left out, and the next one tries again: the lack
+    // must not leave the bar's thread, which would end the whole batch.
+    try {
+        terminal_.drawBar(progressLine(progress_.figures(), seconds, words_, terminal_.width()));
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 }  // namespace quire::cli

@@ -5,6 +5,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace quire::cli {
 namespace {
 
@@ -26,9 +28,7 @@ int Terminal::width() const
 void Terminal::writeLine(std::string_view line)
 {
     const std::string shown = codeSet_.fromUtf8(line);
-    const std::lock_guard lock(mutex_);
-    eraseBar();
-    write(shown);
+    TerminalLine(*this) << shown;
 }
 
 void Terminal::drawBar(std::string_view bar)
@@ -57,6 +57,35 @@ void Terminal::eraseBar()
 void Terminal::write(std::string_view bytes)
 {
     writeAll(fd_, bytes);
+}
+
+TerminalLine::TerminalLine(Terminal& terminal) : terminal_(terminal), lock_(terminal.mutex_)
+{
+    terminal_.eraseBar();
+}
+
+TerminalLine::~TerminalLine()
+{
+    flush();
+}
+
+TerminalLine& TerminalLine::operator<<(std::string_view piece)
+{
+    while (!piece.empty()) {
+        if (used_ == sizeof buffer_) flush();
+        const std::size_t taken = std::min(piece.size(), sizeof buffer_ - used_);
+        piece.copy(buffer_ + used_, taken);
+        used_ += taken;
+        piece.remove_prefix(taken);
+    }
+    return *this;
+}
+
+void TerminalLine::flush()
+{
+    if (used_ == 0) return;
+    terminal_.write(std::string_view(buffer_, used_));
+    used_ = 0;
 }
 
 }  // namespace quire::cli

@@ -4,6 +4,8 @@
 // UTF-8; the terminal gets them in its locale's code set.
 #include "doors/locale_code_set.h"
 
+#include <climits>
+#include <cstddef>
 #include <mutex>
 #include <string_view>
 
@@ -25,6 +27,7 @@ public:
     void clearBar();
 
 private:
+    friend class TerminalLine;
     void write(std::string_view bytes);
     void eraseBar();
     int fd_;
@@ -32,6 +35,28 @@ private:
     bool isTerminal_;
     bool barShown_ = false;
     std::mutex mutex_;
+};
+
+/// One line for the terminal, written as it is gathered from pieces through a buffer of fixed
+/// size, so that telling of a book that found too little memory asks for none. While it is
+/// gathered no other line is written; a line that fits the buffer goes in one write, which a
+/// pipe keeps whole among other writers' lines.
+class TerminalLine {
+public:
+    explicit TerminalLine(Terminal& terminal);
+    /// Writes what is still gathered.
+    ~TerminalLine();
+    TerminalLine(const TerminalLine&) = delete;
+    TerminalLine& operator=(const TerminalLine&) = delete;
+
+    TerminalLine& operator<<(std::string_view piece);
+
+private:
+    void flush();
+    Terminal& terminal_;
+    std::lock_guard<std::mutex> lock_;
+    char buffer_[PIPE_BUF];
+    std::size_t used_ = 0;
 };
 
 }  // namespace quire::cli

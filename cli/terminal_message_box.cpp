@@ -79,4 +79,29 @@ std::string messageLine(const std::string& source, const std::string& prompt, co
     return line + "\n";
 }
 
+void writeMessageLine(Terminal& terminal, std::string_view source, std::string_view prompt)
+{
+    TerminalLine line(terminal);
+    // Byte by byte, a control character as "?": quoting the name would take memory.
+    const auto writeName = [&](std::string_view name) {
+        for (std::size_t at = 0; at < name.size(); ++at) {
+            const auto byte = static_cast<unsigned char>(name[at]);
+            const bool c1 = byte == 0xC2 && at + 1 < name.size() && (static_cast<unsigned char>(name[at + 1]) & 0xE0) == 0x80;
+            line << (byte < 0x20 || byte == 0x7F || c1 ? std::string_view("?") : name.substr(at, 1));
+            at += c1 ? 1 : 0;
+        }
+    };
+    line << MessagePrefix;
+    writeName(source);
+    line << ":";
+    while (true) {
+        const std::size_t end = prompt.find(MessageLineBreak);
+        const std::string_view part = prompt.substr(0, end);
+        if (part != source) line << " " << part;
+        if (end == std::string_view::npos) break;
+        prompt.remove_prefix(end + MessageLineBreak.size());
+    }
+    line << "\n";
+}
+
 }  // namespace quire::cli

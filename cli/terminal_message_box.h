@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quire::cli {
@@ -37,5 +38,10 @@ private:
 /// where they hold a control character, and a line that still holds one quoted whole.
 std::string messageLine(const std::string& source, const std::string& prompt,
                         const std::vector<std::string>& names = {});
+
+/// Writes the message's line as messageLine makes it, but asking for no memory, for a book
+/// that found too little: the source's control characters show as "?", the names in the
+/// message stand as they are, and the line is not recoded.
+void writeMessageLine(Terminal& terminal, std::string_view source, std::string_view prompt);
 
 }  // namespace quire::cli

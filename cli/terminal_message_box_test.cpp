@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <string>
 
 namespace quire::cli {
@@ -69,6 +70,37 @@ private:
 public:
     Terminal terminal{pipe_.ends[1]};
 };
+
+
+/// A failure of a source whose name makes the line that long, around the terminal line's buffer.
+LineCase lineOfLength(const char* name, std::size_t length)
+{
+    const std::string around = "quire-press: : Диск заполнен Error 61\n";
+    const std::string source(length - around.size(), 'a');
+    return {name, source, "Диск заполнен Error 61", "quire-press: " + source + ": Диск заполнен Error 61\n"};
+}
+
+class MessageLinesWithoutMemory : public testing::TestWithParam<LineCase> {};
+
+TEST_P(MessageLinesWithoutMemory, HoldTheWindowsWordsOnOneLine)
+{
+    CaughtTerminal caught;
+    writeMessageLine(caught.terminal, GetParam().source, GetParam().prompt);
+    EXPECT_EQ(caught.written(), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, MessageLinesWithoutMemory,
+    testing::Values(LineCase{"MissingSourceNamedOnce", "книги/a.txt", "Файл не найден!\r\nкниги/a.txt",
+                             "quire-press: книги/a.txt: Файл не найден!\n"},
+                    LineCase{"OtherFailure", "a.txt", "Диск заполнен Error 61", "quire-press: a.txt: Диск заполнен Error 61\n"},
+                    LineCase{"AnotherPathStays", "a.txt", "Файл не найден!\r\nb.txt",
+                             "quire-press: a.txt: Файл не найден! b.txt\n"},
+                    LineCase{"ControlsInTheSource", "a\033]0;x\a\xC2\x9B.txt", "Недостаточно памяти Error 7",
+                             "quire-press: a?]0;x??.txt: Недостаточно памяти Error 7\n"},
+                    lineOfLength("FillsTheBuffer", PIPE_BUF), lineOfLength("OneByteOver", PIPE_BUF + 1),
+                    lineOfLength("SeveralBuffers", 3 * PIPE_BUF + 17)),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TerminalMessageBox, AnswersTheOverwriteQuestionNoAndSaysSoUnlessForced)
 {

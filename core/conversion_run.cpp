@@ -28,9 +28,12 @@ RunOutcome ConversionRun::convert(const RunRequest& request, RunListener& listen
     try {
         build(request, listener, outcome);
     } catch (const RuntimeError& error) {
-        fail(request, error, outcome);
+        fail(request, error.number(), outcome);
     } catch (const std::bad_alloc&) {
-        fail(request, RuntimeError(error_number::OutOfMemory), outcome);
+        // What the run holds goes back first, and the message was made before the run: telling
+        // of the lack asks for no memory, so that a book on one thread of a batch fails alone.
+        state_.releaseRunTexts();
+        fail(request, error_number::OutOfMemory, outcome);
     }
     listener.finished(outcome);
     return outcome;
@@ -154,16 +157,19 @@ void ConversionRun::becomeIdle()
     state_.releaseRunTexts();
 }
 
-void ConversionRun::fail(const RunRequest& request, const RuntimeError& error, RunOutcome& outcome)
+void ConversionRun::fail(const RunRequest& request, int errorNumber, RunOutcome& outcome)
 {
     // A page that another program made after the check is theirs: it was kept, and says so.
-    const RunEnd end = error.number() == error_number::FileAlreadyExists ? RunEnd::PageAppeared : RunEnd::Failed;
-    refuse(end,
-           error.number() == error_number::FileNotFound ? "Файл не найден!\r\n" + request.sourcePath
-                                                        : errorMessage(error.number()),
-           outcome);
-    outcome.errorNumber = error.number();
-    outcome.errorText = error.description();
+    const RunEnd end = errorNumber == error_number::FileAlreadyExists ? RunEnd::PageAppeared : RunEnd::Failed;
+    if (errorNumber == error_number::FileNotFound) {
+        refuse(end, "Файл не найден!\r\n" + request.sourcePath, outcome);
+    } else if (errorNumber == error_number::OutOfMemory) {
+        refuse(end, outOfMemoryMessage(), outcome);
+    } else {
+        refuse(end, errorMessage(errorNumber), outcome);
+    }
+    outcome.errorNumber = errorNumber;
+    outcome.errorText = errorDescription(errorNumber);
 }
 
 void ConversionRun::refuse(RunEnd end, const std::string& message, RunOutcome& outcome)

@@ -59,8 +59,8 @@ private:
     void sendBuffer();
     /// Idle again, as every end of a run leaves it.
     void becomeIdle();
-    /// Reports the error and notes it in the outcome.
-    void fail(const RunRequest& request, const RuntimeError& error, RunOutcome& outcome);
+    /// Reports the error of that number and notes it in the outcome.
+    void fail(const RunRequest& request, int errorNumber, RunOutcome& outcome);
     /// Ends the run with the message that says why, and notes how it ended: nothing is written.
     void refuse(RunEnd end, const std::string& message, RunOutcome& outcome);
 

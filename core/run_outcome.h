@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quire {
 
@@ -29,7 +30,7 @@ struct RunOutcome {
     RunEnd end = RunEnd::Failed;
     std::string pagePath;   ///< the page the run wrote, or would have written (UTF-8)
     int errorNumber = 0;    ///< Failed, PageAppeared: the error's number
-    std::string errorText;  ///< Failed, PageAppeared: the error's description (UTF-8)
+    std::string_view errorText;  ///< Failed, PageAppeared: the error's description (UTF-8, static)
     std::optional<SourceReading> reading;  ///< what the source was read as, once it was read
 };
 

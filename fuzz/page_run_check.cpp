@@ -96,7 +96,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     std::vector<std::string> messages;
     if (asked) messages.push_back("Файл " + std::string(PagePath) + " уже существует!\r\nЗаменить его?");
     if (stopped) messages.push_back("Конвертация прервана!");
-    if (diskFull) messages.push_back(errorDescription(error_number::DiskFull) + " Error 61");
+    if (diskFull) messages.push_back(std::string(errorDescription(error_number::DiskFull)) + " Error 61");
     if (kit.messageBox.calls.size() != messages.size()) return "the messages shown";
     for (std::size_t i = 0; i < messages.size(); ++i)
         if (kit.messageBox.calls[i].prompt != messages[i]) return "a message";

@@ -1,8 +1,14 @@
 #include "platform/runtime_error.h"
 
 namespace quire {
+namespace {
 
-std::string errorDescription(int number)
+// Made before any run: a run that found too little memory tells so without asking for more.
+const std::string OutOfMemoryMessage = errorMessage(error_number::OutOfMemory);
+
+}  // namespace
+
+std::string_view errorDescription(int number)
 {
     switch (number) {
     case error_number::OutOfMemory: return "Недостаточно памяти";
@@ -22,11 +28,16 @@ std::string errorDescription(int number)
 
 std::string errorMessage(int number)
 {
-    return errorDescription(number) + " Error " + std::to_string(number);
+    return std::string(errorDescription(number)) + " Error " + std::to_string(number);
+}
+
+const std::string& outOfMemoryMessage()
+{
+    return OutOfMemoryMessage;
 }
 
 RuntimeError::RuntimeError(int number)
-    : std::runtime_error(errorDescription(number)), number_(number), description_(errorDescription(number))
+    : std::runtime_error(std::string(errorDescription(number))), number_(number), description_(errorDescription(number))
 {
 }
 

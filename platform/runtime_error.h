@@ -3,6 +3,7 @@
 // that the conversion run's failure message shows.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quire {
 
@@ -20,10 +21,13 @@ inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
 }  // namespace error_number
 
-/// Russian description of a run-time error number (UTF-8).
-std::string errorDescription(int number);
+/// Russian description of a run-time error number (UTF-8), in static storage.
+std::string_view errorDescription(int number);
 /// The failure message of an error as the run shows it: its description, " Error " and its number.
 std::string errorMessage(int number);
+/// The failure message of error 7, made once before any run, so that telling of too little
+/// memory asks for none.
+const std::string& outOfMemoryMessage();
 
 class RuntimeError : public std::runtime_error {
 public:
@@ -31,12 +35,12 @@ public:
     explicit RuntimeError(int number);
     /// The error number, as the failure message shows it.
     int number() const { return number_; }
-    /// The description text (UTF-8).
-    const std::string& description() const { return description_; }
+    /// The description text (UTF-8), in static storage.
+    std::string_view description() const { return description_; }
 
 private:
     int number_;
-    std::string description_;
+    std::string_view description_;
 };
 
 }  // namespace quire

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace quire {
 namespace {
@@ -353,7 +354,8 @@ void PosixTextFiles::end(int number, bool keepPage)
 {
     const auto it = open_.find(number);
     if (it == open_.end()) return;
-    Open file = it->second;
+    // Moved, not copied: a run that found too little memory still drops its page.
+    Open file = std::move(it->second);
     open_.erase(it);
     if (!file.output) {
         ::close(file.fd);

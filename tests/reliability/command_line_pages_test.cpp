@@ -10,6 +10,7 @@
 #include "tests/support/convert_command.h"
 #include "tests/support/held_input.h"
 #include "tests/support/lock_waiter.h"
+#include "tests/support/reachable_program.h"
 #include "tests/support/temp_folder.h"
 
 #include <fcntl.h>
@@ -38,6 +39,7 @@ namespace {
 
 using test_support::ConvertCommand;
 using test_support::ConvertResult;
+using test_support::ReachableProgram;
 using test_support::convert;
 using test_support::TempFolder;
 
@@ -383,19 +385,24 @@ TEST(KillsDuringAReplacingBatch, LeaveNothingOnceTheNextRunIsDone)
 
 // ---- Limits on memory and threads ----
 
-/// `quire-press --convert` through bash after the limit (`ulimit -v 262144`), as the user
-/// when one is named.
+/// A shell line of `quire-press --convert` run by bash in the folder after the limit
+/// (`ulimit -v 262144`), as the user when one is named. The line names the program as a user
+/// would: a copy of it comes first on the PATH.
 ConvertResult convertUnderLimit(const std::string& folder, const std::string& limit, const std::string& line,
                                 const char* user = nullptr)
 {
+    const ReachableProgram program;
     QProcess process;
     process.setWorkingDirectory(QString::fromStdString(folder));
     process.setProcessEnvironment(test_support::environmentWithoutDisplay());
-    const QString script = QString::fromStdString(limit + "; " + line);
+    // The copy's folder is bash's first argument, so that no shell line holds a path; a limit
+    // that cannot be set runs nothing.
+    const QStringList bash{"-c", QString::fromStdString("PATH=\"$1:$PATH\" && " + limit + " && " + line), "bash",
+                           QString::fromStdString(program.folder())};
     if (user) {
-        process.start("runuser", {"-u", user, "--", "bash", "-c", script});
+        process.start("runuser", QStringList{"-u", user, "--", "bash"} + bash);
     } else {
-        process.start("bash", {"-c", script});
+        process.start("bash", bash);
     }
     ConvertResult result;
     result.ended = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
@@ -417,18 +424,55 @@ protected:
 TEST_F(ResourceLimits, TooLittleMemoryForTheSourceFailsTheBookInTheWindowsWords)
 {
     TempFolder folder;
-    const ConvertResult result = convertUnderLimit(folder.path(), "ulimit -v 262144",
-                                                   "head -c 600M /dev/zero | " QUIRE_PROGRAM " --convert --quiet - > /dev/null");
+    const ConvertResult result = convertUnderLimit(
+        folder.path(), "ulimit -v 262144", "head -c 600M /dev/zero | quire-press --convert --quiet - > /dev/null");
 
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, exit_status::SomeNotWritten) << result.errors;
     EXPECT_EQ(result.errors, "quire-press: -: Недостаточно памяти Error 7\n");
 }
 
+// Under an address-space limit the stacks of the threads are far larger than a small book's
+// memory, and the limit leaves room for so many of them and for the books in flight: the room
+// decides how many threads start, never whether a book finds its memory. Every thread takes
+// the one arena: glibc would give each thread that asks one of its own, 64 MB of address
+// space each while they can be had, and which threads got one would decide what is left.
+constexpr long StackKiB = 64 << 10;
+constexpr long ThreadsThatFit = 4;
+constexpr long RoomForBooksKiB = 32 << 10;
+
+std::string addressSpaceLimitOf(long kib)
+{
+    return "export MALLOC_ARENA_MAX=1 && ulimit -s " + std::to_string(StackKiB) +
+           " && ulimit -v " + std::to_string(kib);
+}
+
+/// The address space of a process converting one book on its one thread, found by halving
+/// (what the program maps, its libraries first, is the system's business), and room beside it
+/// for ThreadsThatFit threads and the books in flight.
+std::string addressSpaceLimit()
+{
+    TempFolder folder;
+    writeFile(folder / "b.txt", Source);
+    const auto fits = [&](long kib) {
+        const std::string line = "quire-press --convert --quiet --force -j 1 b.txt";
+        return convertUnderLimit(folder.path(), addressSpaceLimitOf(kib), line).exitCode == exit_status::AllWritten;
+    };
+    long tooLittle = 0, enough = 1 << 20;
+    EXPECT_TRUE(fits(enough)) << "one book does not convert in a gigabyte";
+    while (enough - tooLittle > 1024) {
+        const long middle = (tooLittle + enough) / 2;
+        (fits(middle) ? enough : tooLittle) = middle;
+    }
+    return addressSpaceLimitOf(enough + ThreadsThatFit * StackKiB + RoomForBooksKiB);
+}
+
+enum class Limit { AddressSpace, Processes };
 struct ThreadLimit {
     const char* name;
-    const char* limit;
-    bool asNobody;  ///< the process limit counts the user's processes, and binds root not at all
+    Limit limit;
+    bool asNobody;       ///< the process limit counts the user's processes, and binds root not at all
+    bool oneBookTooBig;  ///< among the books one larger than the whole address space
 };
 void PrintTo(const ThreadLimit& c, std::ostream* out) { *out << c.name; }
 
@@ -442,10 +486,13 @@ protected:
     }
 };
 
-// Threads that cannot start leave their books to those that did.
+// Threads that cannot start leave their books to those that did, and a book that finds too
+// little memory fails alone while the books after it are written.
 TEST_P(ThreadLimits, LeaveTheBooksToFewerThreads)
 {
-    if (GetParam().asNobody && ::geteuid() != 0) GTEST_SKIP() << "needs root, to run as nobody";
+    const ThreadLimit& c = GetParam();
+    if (c.asNobody && ::geteuid() != 0) GTEST_SKIP() << "needs root, to run as nobody";
+    const std::string limit = c.limit == Limit::Processes ? "ulimit -u 24" : addressSpaceLimit();
     TempFolder folder;
     ::chmod(folder.path().c_str(), 0777);
     std::string books;
@@ -453,20 +500,31 @@ TEST_P(ThreadLimits, LeaveTheBooksToFewerThreads)
         const std::string name = "b" + std::to_string(book) + ".txt";
         writeFile(folder / name, Source);
         books += " " + name;
+        if (book == 100 && c.oneBookTooBig) {
+            // Sparse: four gigabytes on the disk cost nothing, in memory more than the limit.
+            writeFile(folder / "huge.txt", "");
+            ASSERT_EQ(::truncate((folder / "huge.txt").c_str(), off_t{4} << 30), 0);
+            books += " huge.txt";
+        }
     }
-    const ConvertResult result = convertUnderLimit(folder.path(), GetParam().limit, QUIRE_PROGRAM " --convert -j 300" + books,
-                                                   GetParam().asNobody ? "nobody" : nullptr);
+    const ConvertResult result = convertUnderLimit(folder.path(), limit, "quire-press --convert -j 300" + books,
+                                                   c.asNobody ? "nobody" : nullptr);
 
     ASSERT_TRUE(result.ended);
-    EXPECT_EQ(result.exitCode, exit_status::AllWritten) << result.errors;
-    EXPECT_TRUE(result.errors.starts_with("quire-press: 300 written, 0 skipped, 0 failed")) << result.errors;
-    EXPECT_EQ(entriesIn(folder.path()).size(), 600u);
+    EXPECT_EQ(result.exitCode, c.oneBookTooBig ? exit_status::SomeNotWritten : exit_status::AllWritten)
+        << result.errors;
+    const std::string failure = c.oneBookTooBig ? "quire-press: huge.txt: Недостаточно памяти Error 7\n" : "";
+    EXPECT_TRUE(result.errors.starts_with(failure + "quire-press: 300 written, 0 skipped, " +
+                                          (c.oneBookTooBig ? "1" : "0") + " failed"))
+        << result.errors;
+    EXPECT_EQ(entriesIn(folder.path()).size(), c.oneBookTooBig ? 601u : 600u);
     EXPECT_EQ(hiddenFilesIn(folder.path()), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ThreadLimits,
-                         testing::Values(ThreadLimit{"AddressSpace", "ulimit -v 524288", false},
-                                         ThreadLimit{"Processes", "ulimit -u 24", true}),
+                         testing::Values(ThreadLimit{"AddressSpace", Limit::AddressSpace, false, false},
+                                         ThreadLimit{"OneBookOutOfMemory", Limit::AddressSpace, false, true},
+                                         ThreadLimit{"Processes", Limit::Processes, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct DescriptorLimit {
@@ -507,7 +565,7 @@ TEST_P(DescriptorLimits, LowerBooksAtOnceOrFailTruly)
         "for fd in /proc/$$/fd/*; do n=${fd##*/}; if [ \"$n\" -gt 2 ]; then eval \"exec $n>&-\"; fi; done";
     const ConvertResult result =
         convertUnderLimit(folder.path(), onlyTheStandardThree + "; ulimit -n " + std::to_string(c.descriptors),
-                          QUIRE_PROGRAM " --convert --quiet -j 8 --source-encoding=" + std::string(c.encoding) + books);
+                          "quire-press --convert --quiet -j 8 --source-encoding=" + std::string(c.encoding) + books);
 
     ASSERT_TRUE(result.ended);
     if (c.written) {

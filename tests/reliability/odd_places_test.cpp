@@ -50,12 +50,13 @@ TEST(OddPlaces, APageOnAReadOnlyMountIsAnAccessError)
     TempFolder folder;
     writeFile(folder / "book.txt", "Строка.\r\n");
     ASSERT_EQ(::mkdir((folder / "shelf").c_str(), 0755), 0);
-    const QString line = "mount -t tmpfs -o ro none shelf && exec " QUIRE_PROGRAM " --convert --quiet --page-dir shelf book.txt";
+    // The program is the line's first argument, so that no path of the build stands in it.
+    const QString line = "mount -t tmpfs -o ro none shelf && exec \"$1\" --convert --quiet --page-dir shelf book.txt";
 
     QProcess process;
     process.setWorkingDirectory(QString::fromStdString(folder.path()));
     process.setProcessEnvironment(test_support::environmentWithoutDisplay());
-    process.start("unshare", {"-rm", "sh", "-c", line});
+    process.start("unshare", {"-rm", "sh", "-c", line, "sh", QStringLiteral(QUIRE_PROGRAM)});
     ASSERT_TRUE(process.waitForFinished(120000));
 
     EXPECT_EQ(process.exitCode(), exit_status::SomeNotWritten);

@@ -46,7 +46,7 @@ std::vector<std::string> goOnce(const std::string& source, const std::string& pa
 
 std::string failureMessage(int errorNumber)
 {
-    return errorDescription(errorNumber) + " Error " + std::to_string(errorNumber);
+    return std::string(errorDescription(errorNumber)) + " Error " + std::to_string(errorNumber);
 }
 
 }  // namespace quire::reliability

@@ -69,7 +69,7 @@ std::vector<std::string> faultFolderNames()
 std::string faultMessage(const PathFault& fault, const std::string& folder)
 {
     if (fault.error == error_number::FileNotFound) return "Файл не найден!\r\n" + folder + "/" + fault.source;
-    return errorDescription(fault.error) + " Error " + std::to_string(fault.error);
+    return std::string(errorDescription(fault.error)) + " Error " + std::to_string(fault.error);
 }
 
 const std::vector<UnusualFields>& unusualFields()

@@ -56,7 +56,7 @@ TEST(WindowFaults, AFullDiskKeepsTheOldPageAndTheWindowUsable)
         WindowRun::click(w.form->Command1);
     }
 
-    EXPECT_EQ(w.prompts().back(), errorDescription(error_number::DiskFull) + " Error 61");
+    EXPECT_EQ(w.prompts().back(), std::string(errorDescription(error_number::DiskFull)) + " Error 61");
     EXPECT_TRUE(sameBytes(readFile(w.folder / "output.html"), yesterday));
     EXPECT_EQ(entriesIn(w.folder.path()), (std::vector<std::string>{"input.txt", "output.html"}));
     EXPECT_TRUE(w.idle());
