@@ -49,14 +49,15 @@ mode_t currentUmask()
 
 // The page's folder, held open so that every later step names files relative to it: the
 // temporary name then never makes a path longer than the page's own. A folder the user may
-// search but not list is held by its path alone, and is then not synced.
-int openFolder(const std::string& folder)
+// search but not list is held as it was found, and is then not synced.
+int openFolder(const FollowedPath& page)
 {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES) fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(page.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) return fd;
-    if (errno == ENOENT || errno == ENOTDIR) throw RuntimeError(error_number::PathNotFound);
-    raise(errno, folder);
+    if (errno == EACCES) {
+        if (const int held = ::fcntl(page.folder(), F_DUPFD_CLOEXEC, 0); held >= 0) return held;
+    }
+    raise(errno, page.path());
 }
 
 /// True when a rename in the folder can put a new file in the page's place: the folder
@@ -155,8 +156,9 @@ void PosixTextFiles::openInput(int number, const std::string& path)
     // Non-blocking, so that a named pipe cannot hang the window in open(); only a regular
     // file is read, and its reads block again.
     // A link planted in a shared folder must not hand the run another user's file.
-    const std::string target = followPageLinks(path);
-    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const FollowedPath source = followLinks(path);
+    const std::string& name = source.name().empty() ? std::string(".") : source.name();
+    const int fd = ::openat(source.folder(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) raise(errno, path);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
@@ -202,10 +204,11 @@ void PosixTextFiles::openPage(int number, const std::string& path, bool mustBeNe
     Open file;
     file.output = true;
     file.mustBeNew = mustBeNew;
-    file.target = followPageLinks(path);
-    file.name = std::string(nameOf(file.target));
-    if (file.name.empty()) throw RuntimeError(error_number::PathFileAccessError);
-    file.folder = openFolder(folderOf(file.target));
+    const FollowedPath page = followLinks(path);
+    file.target = page.path();
+    file.name = page.name();
+    if (file.name.empty() || file.name == "." || file.name == "..") throw RuntimeError(error_number::PathFileAccessError);
+    file.folder = openFolder(page);
     try {
         removeLeftovers(file.folder);
         struct stat existing {};
@@ -477,10 +480,10 @@ bool PosixTextFiles::sameFile(const std::string& first, const std::string& secon
 
 std::string PosixTextFiles::linkTarget(const std::string& path)
 {
-    const std::string target = followPageLinks(path);
-    if (target == path) return {};
+    const FollowedPath page = followLinks(path);
+    if (!page.lastWasLink()) return {};
     char whole[PATH_MAX];
-    return ::realpath(target.c_str(), whole) ? std::string(whole) : target;
+    return ::realpath(page.path().c_str(), whole) ? std::string(whole) : page.path();
 }
 
 }  // namespace quire
