@@ -214,6 +214,8 @@ void PosixTextFiles::openPage(int number, const std::string& path, bool mustBeNe
         struct stat existing {};
         file.replaces = ::fstatat(file.folder, file.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
         if (!file.replaces && errno != ENOENT) raise(errno, file.target);
+        file.agreedDevice = existing.st_dev;
+        file.agreedInode = existing.st_ino;
         // Renaming over a folder, a device or a pipe would put a file where none was.
         if (file.replaces && !S_ISREG(existing.st_mode)) throw RuntimeError(error_number::PathFileAccessError);
         // Nobody was asked about this page: it came after the question.
@@ -396,10 +398,8 @@ void PosixTextFiles::commit(Open& file)
         // rename, so the unnamed file gets a temporary name only now, at the very end.
         if (!file.replaces && linkUnnamed(file.fd, file.folder, file.name)) {
             file.unnamed = false;
-        } else if (!file.replaces && errno != EEXIST) {
-            fail(errno, file.target);
-        } else if (!file.replaces && file.mustBeNew) {
-            fail(EEXIST, file.target);  // another program made the page meanwhile: it stays
+        } else if (!file.replaces) {
+            fail(errno, file.target);  // EEXIST: another program made the page meanwhile, and it stays
         } else {
             std::string name = temporaryName(file.name);
             while (!linkUnnamed(file.fd, file.folder, name)) {
@@ -416,32 +416,37 @@ void PosixTextFiles::commit(Open& file)
     file.fd = -1;
     if (!file.temporary.empty()) {
         // A new page takes its name by a link, which, unlike a rename, keeps a page that
-        // another program made meanwhile.
-        const bool placed = file.mustBeNew ? ::linkat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str(), 0) == 0
-                                           : ::renameat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str()) == 0;
+        // another program made meanwhile; a replacing one only while the name still holds
+        // the page the user agreed to.
+        if (file.replaces && !holdsAgreedPage(file)) fail(EEXIST, file.target);
+        const bool placed = file.replaces ? ::renameat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str()) == 0
+                                          : ::linkat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str(), 0) == 0;
         if (!placed) fail(errno, file.target);
-        if (file.mustBeNew) ::unlinkat(file.folder, file.temporary.c_str(), 0);
+        if (!file.replaces) ::unlinkat(file.folder, file.temporary.c_str(), 0);
     }
     file.temporary.clear();
     ::fsync(file.folder);
+}
+
+bool PosixTextFiles::holdsAgreedPage(const Open& file)
+{
+    struct stat named {};
+    return ::fstatat(file.folder, file.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == file.agreedDevice &&
+           named.st_ino == file.agreedInode;
 }
 
 void PosixTextFiles::finishInPlace(Open& file)
 {
     const auto fail = [&](int error) {
         drop(file);
-        if (error == 0) throw RuntimeError(error_number::PathFileAccessError);  // the page was swapped meanwhile
         raise(error, file.target);
     };
     // A second writer of the page, in this program's window or on its command line, waits
     // here until the first has synced and closed: two copies over one file would mix.
     while (::flock(file.page, LOCK_EX) != 0)
         if (errno != EINTR) fail(errno);
+    if (!holdsAgreedPage(file)) fail(EEXIST);  // another writer's page took the name meanwhile: it stays
     struct stat info {};
-    struct stat named {};
-    if (::fstat(file.page, &info) != 0 || ::fstatat(file.folder, file.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-        named.st_ino != info.st_ino || named.st_dev != info.st_dev)
-        fail(0);
     // Only a page that fits is copied over the old one.
     try {
         reserveRoom(file.page, file.written);

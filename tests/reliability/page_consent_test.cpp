@@ -1,8 +1,11 @@
 // What the real file services keep for the user around a page's write: a page that another
-// program makes while the run writes a new one stays; the set-user and set-group bits of a
+// program makes while the run writes a new one stays, where none was and where the user
+// agreed to replace the one that was there (a second `--force` run, or `--convert` while the
+// window counts down); the set-user and set-group bits of a
 // replaced page survive an ordinary user's write, renamed or in place; and a temporary file
 // is removed by a later write only when it is this program's, this user's and its writer is
 // gone.
+#include "platform/path_parts.h"
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/real_files_run.h"
@@ -26,17 +29,29 @@ namespace {
 constexpr const char* Source = "Первая строка.\r\nВторая.";
 constexpr const char* Theirs = "the page another program made\r\n";
 
-/// The real files, with another program making the page just after the run opened its new one.
+/// The real files, with another program putting its own page at the name just after the run
+/// opened its new one, as a writer that renames its page into place does.
 class PageMakingFiles : public PosixTextFiles {
 public:
     explicit PageMakingFiles(std::string page) : page_(std::move(page)) {}
     void openNewOutput(int number, const std::string& path) override
     {
         PosixTextFiles::openNewOutput(number, path);
-        writeFile(page_, Theirs);
+        makePage();
+    }
+    void openOutput(int number, const std::string& path) override
+    {
+        PosixTextFiles::openOutput(number, path);
+        makePage();
     }
 
 private:
+    void makePage()
+    {
+        const std::string theirs = folderOf(page_) + "/their-page.tmp";
+        writeFile(theirs, Theirs);
+        ASSERT_EQ(::rename(theirs.c_str(), page_.c_str()), 0);
+    }
     std::string page_;
 };
 
@@ -54,6 +69,44 @@ TEST(NewPages, MadeByAnotherProgramDuringTheWriteStay)
 }
 
 enum class Write { RenamedIntoPlace, WrittenInPlace };
+struct AgreedPage {
+    const char* name;
+    Write write;
+};
+void PrintTo(const AgreedPage& c, std::ostream* out) { *out << c.name; }
+
+class AgreedPages : public testing::TestWithParam<AgreedPage> {};
+
+// Yes agreed to replace yesterday's page, not the one another writer put at its name since.
+TEST_P(AgreedPages, MadeByAnotherProgramAfterTheYesStay)
+{
+    test_support::TempFolder folder;
+    const std::string page = folder / "output.html";
+    writeFile(folder / "input.txt", Source);
+    writeFile(page, "yesterday\r\n");
+    std::vector<std::string> entries{"input.txt", "output.html"};
+    if (GetParam().write == Write::WrittenInPlace) {
+        ASSERT_EQ(::link(page.c_str(), (folder / "other.html").c_str()), 0);
+        entries.insert(entries.begin() + 1, "other.html");
+    }
+    PageMakingFiles files(page);
+
+    const std::vector<std::string> prompts = goOnce(folder / "input.txt", page, {button_code::Yes}, &files);
+
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Файл " + page + " уже существует!\r\nЗаменить его?",
+                                                 failureMessage(error_number::FileAlreadyExists)}));
+    EXPECT_EQ(readFile(page), Theirs);
+    if (GetParam().write == Write::WrittenInPlace) {
+        EXPECT_EQ(readFile(folder / "other.html"), "yesterday\r\n");
+    }
+    EXPECT_EQ(entriesIn(folder.path()), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWrites, AgreedPages,
+                         testing::Values(AgreedPage{"RenamedIntoPlace", Write::RenamedIntoPlace},
+                                         AgreedPage{"WrittenInPlace", Write::WrittenInPlace}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SetIdPage {
     const char* name;
     Write write;
