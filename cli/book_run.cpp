@@ -3,6 +3,7 @@
 #include "cli/interrupt.h"
 #include "cli/standard_stream_files.h"
 #include "cli/terminal_message_box.h"
+#include "cli/worker_census.h"
 #include "core/conversion_run.h"
 #include "core/page_path.h"
 #include "platform/path_parts.h"
@@ -71,7 +72,11 @@ RunEnd convertBookOrThrow(const ConvertOptions& options, const std::string& sour
 {
     StandardInput input;
     if (source == StandardStream) {
-        std::optional<StandardInput> read = readStandardInput();
+        std::optional<StandardInput> read;
+        {
+            const SourceWait wait;
+            read = readStandardInput();
+        }
         if (!read) {
             // Ctrl-C while a terminal or a pipe still held the text back: nothing was begun.
             terminal.writeLine(messageLine(source, run_text::Interrupted));
