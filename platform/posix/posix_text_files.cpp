@@ -220,6 +220,13 @@ void PosixTextFiles::openPage(int number, const std::string& path, bool mustBeNe
         if (file.replaces && !S_ISREG(existing.st_mode)) throw RuntimeError(error_number::PathFileAccessError);
         // Nobody was asked about this page: it came after the question.
         if (file.replaces && mustBeNew) throw RuntimeError(error_number::FileAlreadyExists);
+        // The user agreed to replace the file the question was about, not one put in its place since.
+        if (const auto asked = lookedAt_.find(path); !mustBeNew && asked != lookedAt_.end()) {
+            const std::pair<dev_t, ino_t> agreed = asked->second;
+            lookedAt_.erase(asked);
+            if (!file.replaces || agreed != std::pair(existing.st_dev, existing.st_ino))
+                throw RuntimeError(error_number::FileAlreadyExists);
+        }
         // A page the user may not write stays as it is, as it would if it were opened in place.
         if (file.replaces && ::faccessat(file.folder, file.name.c_str(), W_OK, AT_EACCESS) != 0)
             raise(errno, file.target);
@@ -472,7 +479,12 @@ void PosixTextFiles::finishInPlace(Open& file)
 bool PosixTextFiles::exists(const std::string& path)
 {
     struct stat info {};
-    return !path.empty() && statRelative(path, info) && !S_ISDIR(info.st_mode);
+    const bool found = !path.empty() && statRelative(path, info) && !S_ISDIR(info.st_mode);
+    if (found)
+        lookedAt_[path] = {info.st_dev, info.st_ino};
+    else
+        lookedAt_.erase(path);
+    return found;
 }
 
 bool PosixTextFiles::sameFile(const std::string& first, const std::string& second)

@@ -6,8 +6,9 @@
 // names or the page has several names, the new page is still built whole in an unnamed file
 // (in the folder, else in the temporary folder, else in memory), then checked to fit and
 // copied over the old one in place and synced, under a lock that a second writer waits
-// for. Only the page that stood at the name when the output was opened gives way: one that
-// another writer put there meanwhile, or one that came where none was, stays. Links to
+// for. Only the page that stood at the name when exists() last looked at it (the overwrite
+// question's page) gives way, and only while it stands there: one that another writer put
+// there meanwhile, or one that came where none was, stays. Links to
 // the page and to the source are followed only where the kernel's protected_symlinks would
 // follow them; a replaced page keeps its mode bits and owner. A hidden file that a killed
 // writer left in a folder is removed by the first write of a later run into that folder.
@@ -17,6 +18,7 @@
 #include <sys/types.h>
 
 #include <map>
+#include <utility>
 #include <string>
 
 namespace quire {
@@ -79,6 +81,9 @@ private:
     static bool holdsAgreedPage(const Open& file);
     void setMode(Open& file);
     std::map<int, Open> open_;
+    /// The file each path named when exists() last looked: what the overwrite question, asked
+    /// right after, agrees to replace.
+    std::map<std::string, std::pair<dev_t, ino_t>> lookedAt_;
 };
 
 }  // namespace quire

@@ -29,20 +29,30 @@ namespace {
 constexpr const char* Source = "Первая строка.\r\nВторая.";
 constexpr const char* Theirs = "the page another program made\r\n";
 
-/// The real files, with another program putting its own page at the name just after the run
-/// opened its new one, as a writer that renames its page into place does.
+/// When another program puts its page at the name: while the overwrite question is open
+/// (just after the run looked whether a page is there), or once the run has opened its new one.
+enum class Moment { WhileAsked, AfterTheOpen };
+
+/// The real files, with another program putting its own page at the name at that moment, as a
+/// writer that renames its page into place does.
 class PageMakingFiles : public PosixTextFiles {
 public:
-    explicit PageMakingFiles(std::string page) : page_(std::move(page)) {}
+    PageMakingFiles(std::string page, Moment moment) : page_(std::move(page)), moment_(moment) {}
+    bool exists(const std::string& path) override
+    {
+        const bool found = PosixTextFiles::exists(path);
+        if (moment_ == Moment::WhileAsked) makePage();
+        return found;
+    }
     void openNewOutput(int number, const std::string& path) override
     {
         PosixTextFiles::openNewOutput(number, path);
-        makePage();
+        if (moment_ == Moment::AfterTheOpen) makePage();
     }
     void openOutput(int number, const std::string& path) override
     {
         PosixTextFiles::openOutput(number, path);
-        makePage();
+        if (moment_ == Moment::AfterTheOpen) makePage();
     }
 
 private:
@@ -53,13 +63,14 @@ private:
         ASSERT_EQ(::rename(theirs.c_str(), page_.c_str()), 0);
     }
     std::string page_;
+    Moment moment_;
 };
 
 TEST(NewPages, MadeByAnotherProgramDuringTheWriteStay)
 {
     test_support::TempFolder folder;
     writeFile(folder / "input.txt", Source);
-    PageMakingFiles files(folder / "output.html");
+    PageMakingFiles files(folder / "output.html", Moment::AfterTheOpen);
 
     const std::vector<std::string> prompts = goOnce(folder / "input.txt", folder / "output.html", {}, &files);
 
@@ -72,6 +83,7 @@ enum class Write { RenamedIntoPlace, WrittenInPlace };
 struct AgreedPage {
     const char* name;
     Write write;
+    Moment moment;
 };
 void PrintTo(const AgreedPage& c, std::ostream* out) { *out << c.name; }
 
@@ -89,7 +101,7 @@ TEST_P(AgreedPages, MadeByAnotherProgramAfterTheYesStay)
         ASSERT_EQ(::link(page.c_str(), (folder / "other.html").c_str()), 0);
         entries.insert(entries.begin() + 1, "other.html");
     }
-    PageMakingFiles files(page);
+    PageMakingFiles files(page, GetParam().moment);
 
     const std::vector<std::string> prompts = goOnce(folder / "input.txt", page, {button_code::Yes}, &files);
 
@@ -102,9 +114,11 @@ TEST_P(AgreedPages, MadeByAnotherProgramAfterTheYesStay)
     EXPECT_EQ(entriesIn(folder.path()), entries);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWrites, AgreedPages,
-                         testing::Values(AgreedPage{"RenamedIntoPlace", Write::RenamedIntoPlace},
-                                         AgreedPage{"WrittenInPlace", Write::WrittenInPlace}),
+INSTANTIATE_TEST_SUITE_P(Writes, AgreedPages,
+                         testing::Values(AgreedPage{"RenamedAfterTheOpen", Write::RenamedIntoPlace, Moment::AfterTheOpen},
+                                         AgreedPage{"InPlaceAfterTheOpen", Write::WrittenInPlace, Moment::AfterTheOpen},
+                                         AgreedPage{"RenamedWhileAsked", Write::RenamedIntoPlace, Moment::WhileAsked},
+                                         AgreedPage{"InPlaceWhileAsked", Write::WrittenInPlace, Moment::WhileAsked}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct SetIdPage {
