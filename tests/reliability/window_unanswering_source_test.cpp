@@ -1,6 +1,6 @@
 // Through the real window: a source whose read does not answer (a hung network file system,
-// /proc/kmsg; here a pipe the test holds) leaves the window live. It handles its events while
-// the read waits, and the close box and Ctrl+Q ask whether to stop and leave, as during the
+// /proc/kmsg; here a pipe the test holds) leaves the window live. It repaints while the read
+// waits, and the close box and Ctrl+Q ask whether to stop and leave, as during the
 // rest of a run: No lets the run go on to its whole page, Yes ends the program with no page.
 #include "platform/immediate_program_end.h"
 #include "tests/reliability/page_compare.h"
@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QMetaObject>
 #include <QTest>
 #include <QWindow>
@@ -20,6 +21,8 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace quire::reliability {
 namespace {
@@ -75,30 +78,56 @@ struct HeldRead {
 };
 void PrintTo(const HeldRead& c, std::ostream* out) { *out << c.name; }
 
+/// Runs the action once, after the next paint of the widget that it watches.
+class AfterNextPaint : public QObject {
+public:
+    AfterNextPaint(QWidget& widget, std::function<void()> action) : action_(std::move(action))
+    {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && action_)
+            QMetaObject::invokeMethod(qApp, std::exchange(action_, {}), Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 struct WindowOnAHeldSource {
     explicit WindowOnAHeldSource(const HeldRead& c, ProgramEnd* end = nullptr) : w(end, &files)
     {
         writeFile(w.folder / "input.txt", Source);
         w.form->Text2->setText(QString::fromStdString(w.folder / "input.txt"));
         w.form->Text3->setText(QString::fromStdString(w.folder / "page.html"));
+        // While the read waits, the window is asked to repaint, and once it has, to close.
         files.whileWaiting = [this, c] {
-            liveWhileWaiting = files.waiting;
-            if (liveWhileWaiting && c.closing != Closing::None) {
-                w.scripted.messageBox.answers.push_back(c.answer);
-                if (c.closing == Closing::CloseBox) {
-                    w.form->windowHandle()->close();
-                } else {
-                    QWidget* focus = QApplication::focusWidget();
-                    QTest::keyClick(focus ? focus : w.form.get(), Qt::Key_Q, Qt::ControlModifier);
-                }
-            }
-            files.release();
+            repaint.emplace(*w.form, [this, c] { actWhileWaiting(c); });
+            w.form->update();
         };
+    }
+
+    void actWhileWaiting(const HeldRead& c)
+    {
+        liveWhileWaiting = files.waiting;
+        if (liveWhileWaiting && c.closing != Closing::None) {
+            w.scripted.messageBox.answers.push_back(c.answer);
+            if (c.closing == Closing::CloseBox) {
+                w.form->windowHandle()->close();
+            } else {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : w.form.get(), Qt::Key_Q, Qt::ControlModifier);
+            }
+        }
+        files.release();
     }
 
     HeldSourceFiles files;
     WindowRun w;
-    bool liveWhileWaiting = false;
+    std::optional<AfterNextPaint> repaint;
+    bool liveWhileWaiting = false;  ///< the window repainted while the read still waited
 };
 
 class WindowHeldSource : public testing::TestWithParam<HeldRead> {};
@@ -110,7 +139,7 @@ TEST_P(WindowHeldSource, KeepsTheWindowLiveAndTheRunGoesOn)
 
     WindowRun::click(h.w.form->Command1);
 
-    EXPECT_TRUE(h.liveWhileWaiting) << "the window handled nothing while the read waited";
+    EXPECT_TRUE(h.liveWhileWaiting) << "the window did not repaint while the read waited";
     EXPECT_EQ(h.w.prompts(), c.closing == Closing::None ? std::vector<std::string>{}
                                                         : std::vector<std::string>{run_text::CloseQuestion});
     EXPECT_TRUE(sameBytes(readFile(h.w.folder / "page.html"), model::pageFile({}, Source)));
@@ -119,7 +148,7 @@ TEST_P(WindowHeldSource, KeepsTheWindowLiveAndTheRunGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowHeldSource,
-                         testing::Values(HeldRead{"EventsAreHandled", Closing::None, 0},
+                         testing::Values(HeldRead{"Repaints", Closing::None, 0},
                                          HeldRead{"CloseBoxAnsweredNo", Closing::CloseBox, button_code::No},
                                          HeldRead{"CtrlQAnsweredNo", Closing::CtrlQ, button_code::No}),
                          [](const auto& info) { return std::string(info.param.name); });
