@@ -3,12 +3,16 @@
 #include "cli/available_processors.h"
 #include "cli/book_run.h"
 #include "cli/interrupt.h"
+#include "cli/worker_census.h"
+#include "cli/terminal_message_box.h"
+#include "core/conversion_run.h"
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -87,37 +91,47 @@ BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, Batc
     std::atomic<int> written{0}, skipped{0}, failed{0};
 
     const auto work = [&](int thread) {
+        worker_census::joined();
         while (const std::optional<int> book = queue.take()) {
             const std::string& source = options.sources[static_cast<std::size_t>(*book)];
             progress.started(thread, *book);
+            worker_census::takeUp(&source);
             std::optional<RunEnd> end =
                 convertBook(options, source, terminal, progress.slot(thread), queue.othersAtWork());
             // Out of file descriptors with other books open: this thread leaves them to the
             // others, as a thread that could not start does, and its book begins again
             // there; the last thread left runs it alone, and what fails then is told.
             if (!end) {
+                worker_census::takeUp(nullptr);
                 progress.putBack(thread);
-                if (queue.putBackAndLeave(*book)) return;
+                if (queue.putBackAndLeave(*book)) break;
                 progress.started(thread, *book);
+                worker_census::takeUp(&source);
                 end = convertBook(options, source, terminal, progress.slot(thread), false);
             }
+            worker_census::takeUp(nullptr);
             progress.ended(thread);
             if (end == RunEnd::Written) ++written;
             // A page another program made meanwhile is kept, as a No would keep it.
             if (end == RunEnd::Declined || end == RunEnd::PageAppeared) ++skipped;
             if (end == RunEnd::Failed || end == RunEnd::Refused) ++failed;
         }
+        worker_census::left();
     };
-    std::vector<std::jthread> pool;
-    queue.arrive();
-    // Where the system starts no more threads (a process or memory limit), the books share
-    // the threads that did start, down to this one.
+    // Every book goes to a thread of its own, so that this one stays free to end the batch
+    // the moment an interrupt has left nothing but waits on sources. Where the system starts
+    // no more threads (a process or memory limit), the books share the threads that did
+    // start, down to this one.
+    worker_census::reset();
+    std::vector<std::thread> pool;
     try {
-        for (int thread = 1; thread < threads; ++thread) {
+        for (int thread = 0; thread < threads; ++thread) {
+            worker_census::joining();
             queue.arrive();
             try {
                 pool.emplace_back(work, thread);
             } catch (...) {
+                worker_census::left();
                 queue.leave();  // the thread that did not start takes no book
                 throw;
             }
@@ -125,10 +139,25 @@ BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, Batc
     } catch (const std::system_error&) {
     } catch (const std::bad_alloc&) {
     }
-    work(0);
-    pool.clear();
+    if (pool.empty()) {
+        worker_census::joining();
+        queue.arrive();
+        work(0);
+    }
+    const std::vector<std::string> leftBehind = worker_census::waitForTheEnd();
+    for (const std::string& source : leftBehind) terminal.writeLine(messageLine(source, run_text::Interrupted));
+    for (std::thread& thread : pool) {
+        if (leftBehind.empty())
+            thread.join();
+        else
+            thread.detach();  // the process ends before it would go on
+    }
 
-    return BatchCounts{.written = written, .skipped = skipped, .failed = failed, .interrupted = interrupted()};
+    return BatchCounts{.written = written,
+                       .skipped = skipped,
+                       .failed = failed,
+                       .interrupted = interrupted(),
+                       .leftBehind = !leftBehind.empty()};
 }
 
 }  // namespace quire::cli

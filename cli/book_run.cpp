@@ -3,6 +3,7 @@
 #include "cli/interrupt.h"
 #include "cli/standard_stream_files.h"
 #include "cli/terminal_message_box.h"
+#include "cli/worker_census.h"
 #include "core/conversion_run.h"
 #include "core/page_path.h"
 #include "platform/path_parts.h"
@@ -71,7 +72,11 @@ std::optional<RunEnd> convertBookOrThrow(const ConvertOptions& options, const st
 {
     StandardInput input;
     if (source == StandardStream) {
-        std::optional<StandardInput> read = readStandardInput();
+        std::optional<StandardInput> read;
+        {
+            const SourceWait wait;
+            read = readStandardInput();
+        }
         if (!read) {
             // Ctrl-C while a terminal or a pipe still held the text back: nothing was begun.
             writeMessageLine(terminal, source, run_text::Interrupted);
@@ -82,7 +87,14 @@ std::optional<RunEnd> convertBookOrThrow(const ConvertOptions& options, const st
     PosixTextFiles posixFiles;
     StandardStreamFiles files(posixFiles, std::move(input));
     const std::string page = pagePathFor(options, source);
-    TerminalMessageBox messageBox(terminal, source, {page, posixFiles.linkTarget(page)}, options.force);
+    // Where the page leads is only a name for the messages to quote here; a link that may not
+    // be followed, or no descriptor to follow it with, is the run's to meet and tell.
+    std::string target;
+    try {
+        target = posixFiles.linkTarget(page);
+    } catch (const RuntimeError&) {
+    }
+    TerminalMessageBox messageBox(terminal, source, {page, target}, options.force);
     // A book that may run again keeps its lines until it is known whether it will.
     if (mayPutBack) messageBox.holdLines();
     NoEvents pump;

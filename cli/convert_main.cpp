@@ -72,6 +72,9 @@ int convert(const ConvertOptions& options, Language language)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!options.quiet) terminal.writeLine(summaryLine(language, counts, seconds));
+    // Workers still wait on their sources and would go on with references into this batch:
+    // the process ends here, with nothing of theirs begun on disk.
+    if (counts.leftBehind) ::_exit(exitStatusFor(counts));
     return exitStatusFor(counts);
 }
 

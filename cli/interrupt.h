@@ -7,5 +7,10 @@ namespace quire::cli {
 void catchInterrupts();
 /// True once either signal came; safe on any thread.
 bool interrupted();
+/// Returns once an interrupt has come, or wakeInterruptWait() was called, since it last
+/// returned; at once when one is pending. For one thread at a time.
+void waitForInterruptOrWake();
+/// Ends the waitForInterruptOrWake() in progress, or the next one; safe on any thread.
+void wakeInterruptWait();
 
 }  // namespace quire::cli

@@ -2,6 +2,7 @@
 
 #include "cli/convert_options.h"
 #include "cli/interrupt.h"
+#include "cli/worker_census.h"
 #include "platform/posix/descriptors.h"
 #include "platform/runtime_error.h"
 
@@ -33,7 +34,10 @@ StandardStreamFiles::StandardStreamFiles(TextFiles& files, StandardInput input) 
 
 void StandardStreamFiles::openInput(int number, const std::string& path)
 {
-    if (path != StandardStream) return files_.openInput(number, path);
+    if (path != StandardStream) {
+        const SourceWait wait;  // a hung network file system may hold the open itself
+        return files_.openInput(number, path);
+    }
     if (input_.error != 0) throw RuntimeError(input_.error);
     inputNumber_ = number;
 }
@@ -46,7 +50,10 @@ std::int64_t StandardStreamFiles::length(int number)
 
 std::string StandardStreamFiles::read(int number, std::int64_t count)
 {
-    if (number != inputNumber_) return files_.read(number, count);
+    if (number != inputNumber_) {
+        const SourceWait wait;
+        return files_.read(number, count);
+    }
     // Handed over whole, so that the book is not held twice.
     std::string bytes = std::move(input_.bytes);
     bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(count)));

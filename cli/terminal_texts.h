@@ -18,6 +18,7 @@ struct BatchCounts {
     int skipped = 0;
     int failed = 0;
     bool interrupted = false;
+    bool leftBehind = false;  ///< the batch ended without workers that still wait on their sources
 };
 /// The summary line at the end of a batch, with its line end.
 std::string summaryLine(Language language, const BatchCounts& counts, double seconds);

@@ -44,10 +44,21 @@ void ConversionRun::build(const RunRequest& request, RunListener& listener, RunO
     RunState& s = state_;
 
     TextFiles& files = toolkit_.textFiles;
-    files.openInput(FileNumber, request.sourcePath);
-    const std::int64_t length = files.length(FileNumber);
-    DecodedSource decoded = decodeSource(files.read(FileNumber, length), request.sourceEncoding);
-    files.close(FileNumber);
+    std::string sourceBytes;
+    // Nothing else touches the files while the source is read, and no page exists yet.
+    reading_ = true;
+    try {
+        toolkit_.eventPump.pumpWhile([&] {
+            files.openInput(FileNumber, request.sourcePath);
+            sourceBytes = files.read(FileNumber, files.length(FileNumber));
+            files.close(FileNumber);
+        });
+    } catch (...) {
+        reading_ = false;
+        throw;
+    }
+    reading_ = false;
+    DecodedSource decoded = decodeSource(std::move(sourceBytes), request.sourceEncoding);
     s.SourceText = std::move(decoded.text);
     endLinesAtLoneCarriageReturns(s.SourceText);
     outcome.reading = decoded.reading;
@@ -184,6 +195,7 @@ void ConversionRun::refuse(RunEnd end, const std::string& message, RunOutcome& o
 
 void ConversionRun::abandonPage()
 {
+    if (reading_) return;  // the read's own thread has the source, and there is no page yet
     toolkit_.textFiles.discard(FileNumber);
 }
 

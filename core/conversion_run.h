@@ -38,6 +38,8 @@ public:
     void abandonPage();
     /// The run's variables, idle between runs.
     const RunState& state() const { return state_; }
+    /// True while the run reads its source, before anything of the page exists.
+    bool reading() const { return reading_; }
     /// True when the path names an existing file (not a folder), hidden files included.
     bool FileExists(const std::string& path);
 
@@ -66,6 +68,7 @@ private:
 
     RunServices toolkit_;  ///< a bundle of references, kept by value: callers hand over a temporary
     RunState state_;
+    bool reading_ = false;
 };
 
 }  // namespace quire

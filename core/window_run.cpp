@@ -55,7 +55,8 @@ void WindowRun::Command3_Click()
 
 void WindowRun::Form_Unload(bool& Cancel)
 {
-    if (run_.state().Stopped) return;
+    // A source that is still being read may never answer: closing then ends the run too.
+    if (run_.state().Stopped && !run_.reading()) return;
     const int answer = messageBox_.show(run_text::CloseQuestion, message_style::WarningYesNo, run_text::Title);
     if (answer == button_code::Yes) {
         run_.requestStop();

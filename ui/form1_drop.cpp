@@ -4,9 +4,10 @@
 #include "ui/form1.h"
 
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -24,9 +25,13 @@ std::optional<std::string> droppedFile(const QMimeData* data)
     if (data == nullptr || !data->hasUrls()) return std::nullopt;
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
-    const QString path = urls.front().toLocalFile();
-    if (QFileInfo(path).isDir()) return std::nullopt;
-    return path.toStdString();
+    // The path's bytes from the address itself: Qt's decoded path would turn bytes that are no
+    // UTF-8 into replacement characters, which name no file.
+    const QByteArray encoded = urls.front().path(QUrl::FullyEncoded).toLatin1();
+    const std::string path = QByteArray::fromPercentEncoding(encoded).toStdString();
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return std::nullopt;
+    return path;
 }
 
 // Takes the drop as a copy, so that the file manager never takes a move for done and

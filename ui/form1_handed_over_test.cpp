@@ -81,6 +81,7 @@ TEST_F(Form1HandedOverTest, AFileOnTheCommandLineFillsBothFieldsItsExtensionRepl
         {"notes.text", "notes.html"},
         {"dir.d/ab", "dir.d/ab.html"},              // a dot in the folder is no extension
         {"/nowhere/missing.txt", "/nowhere/missing.html"},  // GO says what is missing
+        {"/books/bad\xFF\xFEname.txt", "/books/bad\xFF\xFEname.html"},  // bytes that are no UTF-8
     };
     for (const Case& c : cases) {
         const WindowArguments arguments = readWindowArguments({c.given});
@@ -127,6 +128,16 @@ TEST_F(Form1HandedOverTest, ADroppedFileHasItsLastExtensionReplaced)
         EXPECT_TRUE(drag.dropped) << dropped;
         EXPECT_EQ(form.outputPath(), page);
     }
+}
+
+// A file manager sends a name that is no UTF-8 %-encoded byte for byte; the bytes come through.
+TEST_F(Form1HandedOverTest, ADroppedFileNamedInBytesThatAreNoUtf8KeepsThem)
+{
+    const Drag drag = dragAndDrop(form, *files({QUrl::fromEncoded("file:///books/bad%FF%FEname%20one.txt")}));
+
+    EXPECT_TRUE(drag.dropped);
+    EXPECT_EQ(form.sourcePath(), "/books/bad\xFF\xFEname one.txt");
+    EXPECT_EQ(form.outputPath(), "/books/bad\xFF\xFEname one.html");
 }
 
 TEST_F(Form1HandedOverTest, ADropThatNamesNoSingleFileOrComesDuringARunIsRefused)

@@ -1,6 +1,7 @@
 #include "ui/text_box.h"
 
 #include "platform/qt/colour_value.h"
+#include "platform/qt/path_text.h"
 #include "ui/palette_colour.h"
 #include "ui/typing_limit.h"
 
@@ -47,14 +48,15 @@ void TextBox::loadDesignText(const QString& text)
     loadingDesign_ = false;
 }
 
+// The boxes hold paths too: bytes that are no UTF-8 survive the box as they came.
 std::string TextBox::textUtf8() const
 {
-    return text().toStdString();
+    return pathBytes(text());
 }
 
 void TextBox::setTextUtf8(const std::string& text)
 {
-    setText(QString::fromStdString(text));
+    setText(pathText(text));
 }
 
 void TextBox::setTypingLimit(int characters)

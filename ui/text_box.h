@@ -19,9 +19,9 @@ public:
 
     /// Puts the design text in place without a change signal.
     void loadDesignText(const QString& text);
-    /// The text as UTF-8.
+    /// The text as UTF-8, with the bytes of a path that were no UTF-8 as they were written.
     std::string textUtf8() const;
-    /// Writes the text (UTF-8); a change fires inside the call.
+    /// Writes the text (UTF-8, or a path's bytes); a change fires inside the call.
     void setTextUtf8(const std::string& text);
 
     /// Limits what the user may type to `characters`; 0 lifts the limit.

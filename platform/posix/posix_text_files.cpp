@@ -50,14 +50,15 @@ mode_t currentUmask()
 
 // The page's folder, held open so that every later step names files relative to it: the
 // temporary name then never makes a path longer than the page's own. A folder the user may
-// search but not list is held by its path alone, and is then not synced.
-int openFolder(const std::string& folder)
+// search but not list is held as it was found, and is then not synced.
+int openFolder(const FollowedPath& page)
 {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES) fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(page.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) return fd;
-    if (errno == ENOENT || errno == ENOTDIR) throw RuntimeError(error_number::PathNotFound);
-    raise(errno, folder);
+    if (errno == EACCES) {
+        if (const int held = ::fcntl(page.folder(), F_DUPFD_CLOEXEC, 0); held >= 0) return held;
+    }
+    raise(errno, page.path());
 }
 
 /// True when a rename in the folder can put a new file in the page's place: the folder
@@ -156,8 +157,9 @@ void PosixTextFiles::openInput(int number, const std::string& path)
     // Non-blocking, so that a named pipe cannot hang the window in open(); only a regular
     // file is read, and its reads block again.
     // A link planted in a shared folder must not hand the run another user's file.
-    const std::string target = followPageLinks(path);
-    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const FollowedPath source = followLinks(path);
+    const std::string& name = source.name().empty() ? std::string(".") : source.name();
+    const int fd = ::openat(source.folder(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) raise(errno, path);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
@@ -203,19 +205,29 @@ void PosixTextFiles::openPage(int number, const std::string& path, bool mustBeNe
     Open file;
     file.output = true;
     file.mustBeNew = mustBeNew;
-    file.target = followPageLinks(path);
-    file.name = std::string(nameOf(file.target));
-    if (file.name.empty()) throw RuntimeError(error_number::PathFileAccessError);
-    file.folder = openFolder(folderOf(file.target));
+    const FollowedPath page = followLinks(path);
+    file.target = page.path();
+    file.name = page.name();
+    if (file.name.empty() || file.name == "." || file.name == "..") throw RuntimeError(error_number::PathFileAccessError);
+    file.folder = openFolder(page);
     try {
         removeLeftovers(file.folder);
         struct stat existing {};
         file.replaces = ::fstatat(file.folder, file.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
         if (!file.replaces && errno != ENOENT) raise(errno, file.target);
+        file.agreedDevice = existing.st_dev;
+        file.agreedInode = existing.st_ino;
         // Renaming over a folder, a device or a pipe would put a file where none was.
         if (file.replaces && !S_ISREG(existing.st_mode)) throw RuntimeError(error_number::PathFileAccessError);
         // Nobody was asked about this page: it came after the question.
         if (file.replaces && mustBeNew) throw RuntimeError(error_number::FileAlreadyExists);
+        // The user agreed to replace the file the question was about, not one put in its place since.
+        if (const auto asked = lookedAt_.find(path); !mustBeNew && asked != lookedAt_.end()) {
+            const std::pair<dev_t, ino_t> agreed = asked->second;
+            lookedAt_.erase(asked);
+            if (!file.replaces || agreed != std::pair(existing.st_dev, existing.st_ino))
+                throw RuntimeError(error_number::FileAlreadyExists);
+        }
         // A page the user may not write stays as it is, as it would if it were opened in place.
         if (file.replaces && ::faccessat(file.folder, file.name.c_str(), W_OK, AT_EACCESS) != 0)
             raise(errno, file.target);
@@ -395,10 +407,8 @@ void PosixTextFiles::commit(Open& file)
         // rename, so the unnamed file gets a temporary name only now, at the very end.
         if (!file.replaces && linkUnnamed(file.fd, file.folder, file.name)) {
             file.unnamed = false;
-        } else if (!file.replaces && errno != EEXIST) {
-            fail(errno, file.target);
-        } else if (!file.replaces && file.mustBeNew) {
-            fail(EEXIST, file.target);  // another program made the page meanwhile: it stays
+        } else if (!file.replaces) {
+            fail(errno, file.target);  // EEXIST: another program made the page meanwhile, and it stays
         } else {
             std::string name = temporaryName(file.name);
             while (!linkUnnamed(file.fd, file.folder, name)) {
@@ -415,32 +425,37 @@ void PosixTextFiles::commit(Open& file)
     file.fd = -1;
     if (!file.temporary.empty()) {
         // A new page takes its name by a link, which, unlike a rename, keeps a page that
-        // another program made meanwhile.
-        const bool placed = file.mustBeNew ? ::linkat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str(), 0) == 0
-                                           : ::renameat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str()) == 0;
+        // another program made meanwhile; a replacing one only while the name still holds
+        // the page the user agreed to.
+        if (file.replaces && !holdsAgreedPage(file)) fail(EEXIST, file.target);
+        const bool placed = file.replaces ? ::renameat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str()) == 0
+                                          : ::linkat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str(), 0) == 0;
         if (!placed) fail(errno, file.target);
-        if (file.mustBeNew) ::unlinkat(file.folder, file.temporary.c_str(), 0);
+        if (!file.replaces) ::unlinkat(file.folder, file.temporary.c_str(), 0);
     }
     file.temporary.clear();
     ::fsync(file.folder);
+}
+
+bool PosixTextFiles::holdsAgreedPage(const Open& file)
+{
+    struct stat named {};
+    return ::fstatat(file.folder, file.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == file.agreedDevice &&
+           named.st_ino == file.agreedInode;
 }
 
 void PosixTextFiles::finishInPlace(Open& file)
 {
     const auto fail = [&](int error) {
         drop(file);
-        if (error == 0) throw RuntimeError(error_number::PathFileAccessError);  // the page was swapped meanwhile
         raise(error, file.target);
     };
     // A second writer of the page, in this program's window or on its command line, waits
     // here until the first has synced and closed: two copies over one file would mix.
     while (::flock(file.page, LOCK_EX) != 0)
         if (errno != EINTR) fail(errno);
+    if (!holdsAgreedPage(file)) fail(EEXIST);  // another writer's page took the name meanwhile: it stays
     struct stat info {};
-    struct stat named {};
-    if (::fstat(file.page, &info) != 0 || ::fstatat(file.folder, file.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-        named.st_ino != info.st_ino || named.st_dev != info.st_dev)
-        fail(0);
     // Only a page that fits is copied over the old one.
     try {
         reserveRoom(file.page, file.written);
@@ -466,7 +481,12 @@ void PosixTextFiles::finishInPlace(Open& file)
 bool PosixTextFiles::exists(const std::string& path)
 {
     struct stat info {};
-    return !path.empty() && statRelative(path, info) && !S_ISDIR(info.st_mode);
+    const bool found = !path.empty() && statRelative(path, info) && !S_ISDIR(info.st_mode);
+    if (found)
+        lookedAt_[path] = {info.st_dev, info.st_ino};
+    else
+        lookedAt_.erase(path);
+    return found;
 }
 
 bool PosixTextFiles::sameFile(const std::string& first, const std::string& second)
@@ -479,10 +499,10 @@ bool PosixTextFiles::sameFile(const std::string& first, const std::string& secon
 
 std::string PosixTextFiles::linkTarget(const std::string& path)
 {
-    const std::string target = followPageLinks(path);
-    if (target == path) return {};
-    const std::string whole = realPath(target);
-    return whole.empty() ? target : whole;
+    const FollowedPath page = followLinks(path);
+    if (!page.lastWasLink()) return {};
+    const std::string whole = realPath(page.path());
+    return whole.empty() ? page.path() : whole;
 }
 
 }  // namespace quire

@@ -6,16 +6,19 @@
 // names or the page has several names, the new page is still built whole in an unnamed file
 // (in the folder, else in the temporary folder, else in memory), then checked to fit and
 // copied over the old one in place and synced, under a lock that a second writer waits
-// for. Links to the page and to the source are followed only where the kernel's
-// protected_symlinks would follow them; a replaced page keeps its mode bits and owner. A
-// hidden file that a killed writer left in a folder is removed by the first write of a
-// later run into that folder.
+// for. Only the page that stood at the name when exists() last looked at it (the overwrite
+// question's page) gives way, and only while it stands there: one that another writer put
+// there meanwhile, or one that came where none was, stays. Links to the page and to the
+// source are followed only where the kernel's protected_symlinks would follow them; a
+// replaced page keeps its mode bits and owner. A hidden file that a killed writer left in a
+// folder is removed by the first write of a later run into that folder.
 #include "platform/text_files.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <map>
+#include <utility>
 #include <string>
 
 namespace quire {
@@ -49,7 +52,9 @@ private:
         bool failed = false;    ///< a write failed: the page must not replace the old one
         bool inPlace = false;   ///< written over the page itself
         bool unnamed = false;   ///< an O_TMPFILE file, named only at the end
-        bool replaces = false;  ///< a page was there
+        bool replaces = false;  ///< a page was there when the user agreed: this one, and no other, gives way
+        dev_t agreedDevice = 0;
+        ino_t agreedInode = 0;
         bool mustBeNew = false; ///< a page found at the path is kept and the write fails
         mode_t mode = 0;        ///< the page's mode, set once its last byte is written
         bool ownerKept = false; ///< root gives the new page the old one's owner
@@ -72,8 +77,13 @@ private:
     void drop(Open& file);
     void commit(Open& file);
     void finishInPlace(Open& file);
+    /// True while the page's name still holds the page that stood there when it was opened.
+    static bool holdsAgreedPage(const Open& file);
     void setMode(Open& file);
     std::map<int, Open> open_;
+    /// The file each path named when exists() last looked: what the overwrite question, asked
+    /// right after, agrees to replace.
+    std::map<std::string, std::pair<dev_t, ino_t>> lookedAt_;
 };
 
 }  // namespace quire

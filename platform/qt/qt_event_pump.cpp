@@ -1,8 +1,13 @@
 #include "platform/qt/qt_event_pump.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 
 #include <time.h>
+
+#include <atomic>
+#include <exception>
+#include <thread>
 
 namespace quire {
 namespace {
@@ -28,6 +33,28 @@ void QtEventPump::pump()
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     nextLook_ = now + LookGap;
+}
+
+void QtEventPump::pumpWhile(const std::function<void()>& work)
+{
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    QCoreApplication* const application = QCoreApplication::instance();
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.store(true);
+        // Wakes the event loop below, which may be asleep waiting for events.
+        QMetaObject::invokeMethod(application, [] {}, Qt::QueuedConnection);
+    });
+    // Whatever wakes the loop, the work's end included, is handled before done is read again;
+    // End from the close box leaves the process from inside this loop.
+    while (!done.load()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    worker.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace quire

@@ -8,7 +8,9 @@
 // pump delivers the posted events, exact and without a system call, and the whole pump, which
 // also takes the window system's input, the due timers and the sockets, runs whenever a
 // millisecond has passed since it last ran, as the kernel's coarse clock tells it: at the
-// next tick of that clock, within 1 to 4 ms.
+// next tick of that clock, within 1 to 4 ms. A source is read on a thread of its own while the
+// window sleeps in its event loop, so that a read that never ends (a pipe, a hung network
+// file system) cannot freeze the window.
 #include "platform/event_pump.h"
 
 #include <chrono>
@@ -24,6 +26,8 @@ public:
     /// Delivers the posted events; the window system's input and the due timers too once
     /// LookGap has passed since they were last looked at.
     void pump() override;
+    /// Does the work on a thread of its own while this one waits for events and handles them.
+    void pumpWhile(const std::function<void()>& work) override;
 
 private:
     std::chrono::nanoseconds nextLook_{};  ///< on the coarse monotonic clock

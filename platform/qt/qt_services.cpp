@@ -1,5 +1,6 @@
 #include "platform/qt/qt_services.h"
 
+#include "platform/path_parts.h"
 #include "platform/posix/writable_folder.h"
 #include "platform/qt/documents_folder.h"
 #include "platform/qt/utf8_text.h"
@@ -9,6 +10,9 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include <unistd.h>
+
+#include <climits>
 #include <utility>
 
 namespace quire {
@@ -35,7 +39,13 @@ void QtBeeper::beep()
 
 std::string QtProgramFolder::path() const
 {
-    return QCoreApplication::applicationDirPath().toStdString();
+    // The kernel's record of the program's file, as bytes: Qt decodes a folder name that is
+    // no UTF-8 into replacement characters, which name no folder.
+    char whole[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", whole, sizeof whole);
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof whole)
+        return folderOf(std::string(whole, static_cast<std::size_t>(length)));
+    return QCoreApplication::applicationDirPath().toStdString();  // no /proc
 }
 
 bool QtProgramFolder::writable() const

@@ -1,14 +1,18 @@
 #include "platform/qt/qt_shell.h"
 
+#include "platform/qt/path_text.h"
 #include "platform/qt/utf8_text.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QUrl>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <optional>
 #include <utility>
 
 namespace quire {
@@ -25,9 +29,41 @@ bool isAddress(const QString& target)
 // Long enough for xdg-mime, a shell script that reads the desktop's lists of defaults.
 constexpr int TypeQueryMilliseconds = 5000;
 
-QString absolutePath(const std::string& file, const std::string& directory)
+// Paths go as their bytes: Qt's own file calls, QDir's included, turn a name that is no
+// UTF-8 into replacement characters, which name no file.
+std::string absolutePath(const std::string& file, const std::string& directory)
 {
-    return QDir(fromUtf8(directory)).absoluteFilePath(fromUtf8(file));
+    if (file.starts_with('/')) return file;
+    std::string folder = directory;
+    if (!folder.starts_with('/')) {
+        char current[PATH_MAX];
+        const std::string here = ::getcwd(current, sizeof current) ? current : "/";
+        folder = folder.empty() ? here : here + "/" + folder;
+    }
+    return folder.ends_with('/') ? folder + file : folder + "/" + file;
+}
+
+bool isFileAt(const std::string& path, bool regularOnly)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && (!regularOnly || S_ISREG(info.st_mode));
+}
+
+/// The path as Qt's own file names take it; nothing where their encoding cannot give the
+/// path's bytes back.
+std::optional<QString> qtFileName(const std::string& path)
+{
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+    if (QFile::encodeName(name).toStdString() != path) return std::nullopt;
+    return name;
+}
+
+/// The file URL of a local document, its bytes percent-encoded: it can never read as an
+/// option, and xdg-open cuts a file URL at a raw "#" or "?".
+QString fileUrl(const std::string& path)
+{
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    return QStringLiteral("file://") + QString::fromLatin1(bytes.toPercentEncoding("/"));
 }
 
 }  // namespace
@@ -42,27 +78,30 @@ std::int32_t QtShell::ShellExecuteA(HWND, const std::string& operation, const st
 {
     if (!operation.empty() && operation != "open") return shell_result::NoAssociation;
 
-    const QString target = fromUtf8(file);
+    const QString target = pathText(file);
     if (target.isEmpty()) return shell_result::FileNotFound;
-    const QString folder = fromUtf8(directory);
     QString argument = target;
     if (!isAddress(target)) {
-        // A local document goes as an absolute file URL, percent-encoded: it can never read as
-        // an option, and xdg-open cuts a file URL at a raw "#" or "?". A missing one is refused
-        // here, before a desktop opener can show an error window of its own.
-        const QString path = absolutePath(file, directory);
-        if (!QFileInfo::exists(path)) return shell_result::FileNotFound;
-        argument = QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+        // A local document goes as an absolute file URL. A missing one is refused here,
+        // before a desktop opener can show an error window of its own.
+        const std::string path = absolutePath(file, directory);
+        if (!isFileAt(path, false)) return shell_result::FileNotFound;
+        argument = fileUrl(path);
     }
+    // A folder Qt cannot name is no place to start in: the opener starts in the current one.
+    const QString folder = qtFileName(directory).value_or(QString());
     const bool started = QProcess::startDetached(fromUtf8(opener_), {argument}, folder);
     return started ? shell_result::Opened : shell_result::NoAssociation;
 }
 
 std::int32_t QtShell::FindExecutableA(const std::string& file, const std::string& directory, std::string& application)
 {
-    const QString path = absolutePath(file, directory);
-    if (file.empty() || !QFileInfo(path).isFile()) return shell_result::FileNotFound;
-    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+    const std::string path = absolutePath(file, directory);
+    if (file.empty() || !isFileAt(path, true)) return shell_result::FileNotFound;
+    // By its name alone where Qt could not open the file to look inside.
+    const std::optional<QString> named = qtFileName(path);
+    const QString type = named ? QMimeDatabase().mimeTypeForFile(*named).name()
+                               : QMimeDatabase().mimeTypeForFile(pathText(path), QMimeDatabase::MatchExtension).name();
 
     QProcess query;
     query.setStandardInputFile(QProcess::nullDevice());

@@ -4,6 +4,8 @@
 
 #include "tests/support/fake_opener.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QUrl>
@@ -55,6 +57,27 @@ TEST(QtShell, HandsALocalDocumentOverAsAnEncodedFileUrlOfItsExactPath)
     EXPECT_EQ(argument.find_first_of("#? \""), std::string::npos) << argument;
     EXPECT_EQ(decodedLocalFile(argument), path);
     EXPECT_FALSE(opener.folder().names().count("pwned"));
+}
+
+// The help in a program folder whose name is no UTF-8: the URL carries the folder's bytes,
+// which Qt's own file names would have turned into replacement characters.
+TEST(QtShell, HandsADocumentWhosePathIsNoUtf8OverByItsBytes)
+{
+    FakeOpener opener;
+    QtShell shell(opener.program());
+    const std::string folder = opener.folder() / "bad\xFF\xFE folder";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    opener.folder().write("bad\xFF\xFE folder/help.chm", "x");
+
+    EXPECT_GT(shell.ShellExecuteA(nullptr, "open", "help.chm", "", folder, SW_SHOWMAXIMIZED), 32);
+
+    const auto calls = opener.everyCall();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].arguments.size(), 1u);
+    const std::string& argument = calls[0].arguments[0];
+    EXPECT_TRUE(argument.starts_with("file:///")) << argument;
+    EXPECT_EQ(QByteArray::fromPercentEncoding(QByteArray::fromStdString(argument.substr(7))).toStdString(),
+              folder + "/help.chm");
 }
 
 TEST(QtShell, ResolvesARelativeDocumentInTheDirectorySoALeadingDashIsNoOption)

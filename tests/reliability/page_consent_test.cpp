@@ -1,8 +1,11 @@
 // What the real file services keep for the user around a page's write: a page that another
-// program makes while the run writes a new one stays; the set-user and set-group bits of a
+// program makes while the run writes a new one stays, where none was and where the user
+// agreed to replace the one that was there (a second `--force` run, or `--convert` while the
+// window counts down); the set-user and set-group bits of a
 // replaced page survive an ordinary user's write, renamed or in place; and a temporary file
 // is removed by a later write only when it is this program's, this user's and its writer is
 // gone.
+#include "platform/path_parts.h"
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/real_files_run.h"
@@ -26,25 +29,48 @@ namespace {
 constexpr const char* Source = "Первая строка.\r\nВторая.";
 constexpr const char* Theirs = "the page another program made\r\n";
 
-/// The real files, with another program making the page just after the run opened its new one.
+/// When another program puts its page at the name: while the overwrite question is open
+/// (just after the run looked whether a page is there), or once the run has opened its new one.
+enum class Moment { WhileAsked, AfterTheOpen };
+
+/// The real files, with another program putting its own page at the name at that moment, as a
+/// writer that renames its page into place does.
 class PageMakingFiles : public PosixTextFiles {
 public:
-    explicit PageMakingFiles(std::string page) : page_(std::move(page)) {}
+    PageMakingFiles(std::string page, Moment moment) : page_(std::move(page)), moment_(moment) {}
+    bool exists(const std::string& path) override
+    {
+        const bool found = PosixTextFiles::exists(path);
+        if (moment_ == Moment::WhileAsked) makePage();
+        return found;
+    }
     void openNewOutput(int number, const std::string& path) override
     {
         PosixTextFiles::openNewOutput(number, path);
-        writeFile(page_, Theirs);
+        if (moment_ == Moment::AfterTheOpen) makePage();
+    }
+    void openOutput(int number, const std::string& path) override
+    {
+        PosixTextFiles::openOutput(number, path);
+        if (moment_ == Moment::AfterTheOpen) makePage();
     }
 
 private:
+    void makePage()
+    {
+        const std::string theirs = folderOf(page_) + "/their-page.tmp";
+        writeFile(theirs, Theirs);
+        ASSERT_EQ(::rename(theirs.c_str(), page_.c_str()), 0);
+    }
     std::string page_;
+    Moment moment_;
 };
 
 TEST(NewPages, MadeByAnotherProgramDuringTheWriteStay)
 {
     test_support::TempFolder folder;
     writeFile(folder / "input.txt", Source);
-    PageMakingFiles files(folder / "output.html");
+    PageMakingFiles files(folder / "output.html", Moment::AfterTheOpen);
 
     const std::vector<std::string> prompts = goOnce(folder / "input.txt", folder / "output.html", {}, &files);
 
@@ -54,6 +80,47 @@ TEST(NewPages, MadeByAnotherProgramDuringTheWriteStay)
 }
 
 enum class Write { RenamedIntoPlace, WrittenInPlace };
+struct AgreedPage {
+    const char* name;
+    Write write;
+    Moment moment;
+};
+void PrintTo(const AgreedPage& c, std::ostream* out) { *out << c.name; }
+
+class AgreedPages : public testing::TestWithParam<AgreedPage> {};
+
+// Yes agreed to replace yesterday's page, not the one another writer put at its name since.
+TEST_P(AgreedPages, MadeByAnotherProgramAfterTheYesStay)
+{
+    test_support::TempFolder folder;
+    const std::string page = folder / "output.html";
+    writeFile(folder / "input.txt", Source);
+    writeFile(page, "yesterday\r\n");
+    std::vector<std::string> entries{"input.txt", "output.html"};
+    if (GetParam().write == Write::WrittenInPlace) {
+        ASSERT_EQ(::link(page.c_str(), (folder / "other.html").c_str()), 0);
+        entries.insert(entries.begin() + 1, "other.html");
+    }
+    PageMakingFiles files(page, GetParam().moment);
+
+    const std::vector<std::string> prompts = goOnce(folder / "input.txt", page, {button_code::Yes}, &files);
+
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Файл " + page + " уже существует!\r\nЗаменить его?",
+                                                 failureMessage(error_number::FileAlreadyExists)}));
+    EXPECT_EQ(readFile(page), Theirs);
+    if (GetParam().write == Write::WrittenInPlace) {
+        EXPECT_EQ(readFile(folder / "other.html"), "yesterday\r\n");
+    }
+    EXPECT_EQ(entriesIn(folder.path()), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, AgreedPages,
+                         testing::Values(AgreedPage{"RenamedAfterTheOpen", Write::RenamedIntoPlace, Moment::AfterTheOpen},
+                                         AgreedPage{"InPlaceAfterTheOpen", Write::WrittenInPlace, Moment::AfterTheOpen},
+                                         AgreedPage{"RenamedWhileAsked", Write::RenamedIntoPlace, Moment::WhileAsked},
+                                         AgreedPage{"InPlaceWhileAsked", Write::WrittenInPlace, Moment::WhileAsked}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SetIdPage {
     const char* name;
     Write write;

@@ -1,8 +1,11 @@
 // Links in a shared sticky folder (/tmp and its like) are followed only where the kernel's
 // protected_symlinks would follow them, whether or not that switch is on here: a link that
 // neither the user nor the folder's owner made is refused with Error 70, and nothing changes
-// anywhere; any other link leads to its file, which the overwrite question names. Sources
-// given through links follow the same rule.
+// anywhere; any other link leads to its file, which the overwrite question names. The rule
+// holds for a link that stands for a folder on the way as for the last name (`--page-dir
+// /tmp/x`, `-o /tmp/x/new.html`, a source `/tmp/x/secret.txt`). Sources given through links
+// follow the same rule.
+#include "platform/path_parts.h"
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/real_files_run.h"
@@ -26,12 +29,14 @@ constexpr uid_t Stranger = 4321;  // a user who is neither the runner nor the fo
 
 enum class Runner { Root, Nobody };
 enum class LinkOwner { Runner, FolderOwner, Stranger };
+enum class LinkFor { File, Folder };  ///< the path's last name, or a folder the path goes through
 
 struct PlantedLink {
     const char* name;
     Runner runner;
     mode_t folderMode;  ///< of the shared folder, which root owns
     LinkOwner linkOwner;
+    LinkFor linkFor;
     bool targetExists;
     bool followed;
 };
@@ -53,23 +58,27 @@ TEST_P(PlantedLinks, FollowedAsTheKernelWould)
     ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
     ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
     ASSERT_EQ(::chown(elsewhere.c_str(), runner, static_cast<gid_t>(-1)), 0);
-    const std::string target = elsewhere + "/book.html", link = shared + "/page.html";
+    const std::string target = elsewhere + "/book.html";
+    const std::string link = shared + (c.linkFor == LinkFor::File ? "/page.html" : "/x");
+    const std::string page = c.linkFor == LinkFor::File ? link : link + "/book.html";
+    const std::string linkedTo = c.linkFor == LinkFor::File ? target : elsewhere;
     if (c.targetExists) {
         writeFile(target, Yesterday);
         ASSERT_EQ(::chown(target.c_str(), runner, static_cast<gid_t>(-1)), 0);
     }
     writeFile(folder / "input.txt", Source);
-    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::symlink(linkedTo.c_str(), link.c_str()), 0);
     const uid_t owner = c.linkOwner == LinkOwner::Runner ? runner : c.linkOwner == LinkOwner::Stranger ? Stranger : 0;
     ASSERT_EQ(::lchown(link.c_str(), owner, static_cast<gid_t>(-1)), 0);
 
-    const ChildEnd end = runInChild([&] { return goOnce(folder / "input.txt", link, {button_code::Yes}); },
+    const ChildEnd end = runInChild([&] { return goOnce(folder / "input.txt", page, {button_code::Yes}); },
                                     c.runner == Runner::Nobody ? std::optional<uid_t>(runner) : std::nullopt);
 
     ASSERT_TRUE(end.exited) << testing::PrintToString(end);
     std::vector<std::string> prompts;
     if (c.targetExists && c.followed)
-        prompts.push_back("Файл " + link + " уже существует!\r\nЗаменить его?\r\nЭто ссылка: будет заменён файл " + target);
+        prompts.push_back("Файл " + page + " уже существует!\r\nЗаменить его?" +
+                          (c.linkFor == LinkFor::File ? "\r\nЭто ссылка: будет заменён файл " + target : ""));
     if (!c.followed) prompts.push_back(failureMessage(error_number::PermissionDenied));
     EXPECT_EQ(end.prompts, prompts);
     if (c.followed) {
@@ -79,8 +88,8 @@ TEST_P(PlantedLinks, FollowedAsTheKernelWould)
     }
     char held[4096];
     const ssize_t length = ::readlink(link.c_str(), held, sizeof held);
-    EXPECT_EQ(std::string(held, length > 0 ? static_cast<std::size_t>(length) : 0), target) << "the link changed";
-    EXPECT_EQ(entriesIn(shared), std::vector<std::string>{"page.html"});
+    EXPECT_EQ(std::string(held, length > 0 ? static_cast<std::size_t>(length) : 0), linkedTo) << "the link changed";
+    EXPECT_EQ(entriesIn(shared), std::vector<std::string>{std::string(nameOf(link))});
     EXPECT_EQ(entriesIn(elsewhere), c.followed || c.targetExists ? std::vector<std::string>{"book.html"}
                                                                  : std::vector<std::string>{});
 }
@@ -99,14 +108,16 @@ TEST_P(PlantedSourceLinks, FollowTheSameRule)
     ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
     ASSERT_EQ(::mkdir(pages.c_str(), 0755), 0);
     ASSERT_EQ(::chown(pages.c_str(), runner, static_cast<gid_t>(-1)), 0);
-    const std::string target = folder / "own.txt", link = shared + "/book.txt";
+    const std::string target = folder / "own.txt";
+    const std::string link = shared + (c.linkFor == LinkFor::File ? "/book.txt" : "/x");
+    const std::string source = c.linkFor == LinkFor::File ? link : link + "/own.txt";
     writeFile(target, Source, 0600);
     ASSERT_EQ(::chown(target.c_str(), runner, static_cast<gid_t>(-1)), 0);
-    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::symlink(c.linkFor == LinkFor::File ? target.c_str() : folder.path().c_str(), link.c_str()), 0);
     const uid_t owner = c.linkOwner == LinkOwner::Runner ? runner : c.linkOwner == LinkOwner::Stranger ? Stranger : 0;
     ASSERT_EQ(::lchown(link.c_str(), owner, static_cast<gid_t>(-1)), 0);
 
-    const ChildEnd end = runInChild([&] { return goOnce(link, pages + "/book.html", {}); },
+    const ChildEnd end = runInChild([&] { return goOnce(source, pages + "/book.html", {}); },
                                     c.runner == Runner::Nobody ? std::optional<uid_t>(runner) : std::nullopt);
 
     ASSERT_TRUE(end.exited) << testing::PrintToString(end);
@@ -119,13 +130,19 @@ TEST_P(PlantedSourceLinks, FollowTheSameRule)
 }
 
 constexpr PlantedLink PlantedLinkCases[] = {
-    {"RootViaStrangersLink", Runner::Root, 01777, LinkOwner::Stranger, true, false},
-    {"RootViaStrangersLinkToNoFileYet", Runner::Root, 01777, LinkOwner::Stranger, false, false},
-    {"UserViaStrangersLinkToOwnFile", Runner::Nobody, 01777, LinkOwner::Stranger, true, false},
-    {"UserViaOwnLink", Runner::Nobody, 01777, LinkOwner::Runner, true, true},
-    {"UserViaFolderOwnersLink", Runner::Nobody, 01777, LinkOwner::FolderOwner, true, true},
-    {"RootViaStrangersLinkIn1755", Runner::Root, 01755, LinkOwner::Stranger, true, true},
-    {"RootViaStrangersLinkIn0777", Runner::Root, 0777, LinkOwner::Stranger, true, true},
+    {"RootViaStrangersLink", Runner::Root, 01777, LinkOwner::Stranger, LinkFor::File, true, false},
+    {"RootViaStrangersLinkToNoFileYet", Runner::Root, 01777, LinkOwner::Stranger, LinkFor::File, false, false},
+    {"UserViaStrangersLinkToOwnFile", Runner::Nobody, 01777, LinkOwner::Stranger, LinkFor::File, true, false},
+    {"UserViaOwnLink", Runner::Nobody, 01777, LinkOwner::Runner, LinkFor::File, true, true},
+    {"UserViaFolderOwnersLink", Runner::Nobody, 01777, LinkOwner::FolderOwner, LinkFor::File, true, true},
+    {"RootViaStrangersLinkIn1755", Runner::Root, 01755, LinkOwner::Stranger, LinkFor::File, true, true},
+    {"RootViaStrangersLinkIn0777", Runner::Root, 0777, LinkOwner::Stranger, LinkFor::File, true, true},
+    {"RootViaStrangersFolderLink", Runner::Root, 01777, LinkOwner::Stranger, LinkFor::Folder, true, false},
+    {"RootViaStrangersFolderToNoFile", Runner::Root, 01777, LinkOwner::Stranger, LinkFor::Folder, false, false},
+    {"UserViaStrangersFolderToOwn", Runner::Nobody, 01777, LinkOwner::Stranger, LinkFor::Folder, true, false},
+    {"UserViaOwnFolderLink", Runner::Nobody, 01777, LinkOwner::Runner, LinkFor::Folder, true, true},
+    {"UserViaFolderOwnersFolderLink", Runner::Nobody, 01777, LinkOwner::FolderOwner, LinkFor::Folder, true, true},
+    {"RootViaStrangersFolderIn0777", Runner::Root, 0777, LinkOwner::Stranger, LinkFor::Folder, true, true},
 };
 
 std::vector<PlantedLink> withTargets(std::span<const PlantedLink> cases)

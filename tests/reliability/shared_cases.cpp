@@ -142,6 +142,8 @@ const std::vector<UnusualPath>& unusualPaths()
         {"Backslashes", "a\\b", "c:\\in.txt", "out\\page.html"},
         {"LongestNames", "", "b.txt", longestName("x", ".html")},
         {"LongestCyrillicNames", "", "b.txt", longestName("ж", ".html")},
+        // Names are bytes: neither the folder nor the files need be UTF-8.
+        {"BytesThatAreNoUtf8", "bad\xFF\xFE folder", "bad\xFF\xFEname.txt", "\xCA\xED\xE8\xE3\xE0.html"},
     };
     return paths;
 }

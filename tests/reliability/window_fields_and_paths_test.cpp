@@ -1,5 +1,7 @@
 // Through the real window: what the text boxes and the font list hold reaches the page as the
-// format says, and the paths in Text2 and Text3 are read and written exactly as typed there.
+// format says, and the paths in Text2 and Text3 are read and written exactly as they stand
+// there, byte for byte where a name is no UTF-8. A source handed over on the command line
+// gets its page beside it, whatever its name's bytes.
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/page_model.h"
 #include "tests/reliability/shared_cases.h"
@@ -11,9 +13,6 @@
 
 namespace quire::reliability {
 namespace {
-
-/// A UTF-8 text as the window's controls hold it.
-QString utf8(const std::string& text) { return QString::fromStdString(text); }
 
 class WindowFieldTexts : public testing::TestWithParam<UnusualFields> {};
 
@@ -45,8 +44,10 @@ TEST_P(WindowPathNames, AreReadAndWrittenAsTyped)
         ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
     }
     writeFile(folder + "/" + c.source, FourPassSource);
-    w.form->Text2->setText(utf8(folder + "/" + c.source));
-    w.form->Text3->setText(utf8(folder + "/" + c.page));
+    // As the program writes a path into its boxes (from its command line, the dialog, a drop):
+    // a name that is no UTF-8 cannot be typed.
+    w.form->Text2->setTextUtf8(folder + "/" + c.source);
+    w.form->Text3->setTextUtf8(folder + "/" + c.page);
 
     WindowRun::click(w.form->Command1);
     w.scripted.messageBox.answers = {button_code::Yes};
@@ -59,6 +60,20 @@ TEST_P(WindowPathNames, AreReadAndWrittenAsTyped)
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowPathNames, testing::ValuesIn(unusualPaths()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowHandedOverFile, NamedInBytesThatAreNoUtf8IsConverted)
+{
+    WindowRun w;
+    const std::string source = w.folder / "bad\xFF\xFEname.txt";
+    writeFile(source, FourPassSource);
+    w.form->openSourceFile(source);
+
+    WindowRun::click(w.form->Command1);
+
+    EXPECT_EQ(w.prompts(), std::vector<std::string>{});
+    EXPECT_TRUE(sameBytes(readFile(w.folder / "bad\xFF\xFEname.html"), model::pageFile({}, FourPassSource)));
+    EXPECT_TRUE(w.idle());
+}
 
 }  // namespace
 }  // namespace quire::reliability

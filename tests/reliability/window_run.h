@@ -25,6 +25,8 @@ class ActingEventPump : public EventPump {
 public:
     /// Runs the action if this is its pass, then Qt's pump, which delivers it.
     void pump() override;
+    /// Qt's own: the source is read while the window handles its events.
+    void pumpWhile(const std::function<void()>& work) override { real_.pumpWhile(work); }
     /// Before the pump of that pass, posts the action so that the pump itself delivers it.
     void atPass(int pass, std::function<void()> action);
     int count = 0;
