@@ -5,6 +5,7 @@
 // listener, asks the overwrite question and reports a failure through the message box, and
 // ends early when asked to stop, so the main window and the terminal are both front ends of
 // this one run.
+#include "core/book_markup.h"
 #include "core/page_format.h"
 #include "core/run_listener.h"
 #include "core/run_outcome.h"
@@ -13,6 +14,7 @@
 #include "core/run_state.h"
 #include "platform/runtime_error.h"
 
+#include <optional>
 #include <string>
 
 namespace quire {
@@ -48,12 +50,16 @@ private:
     /// Carries the run out, noting in the outcome what it read and how it ended.
     void build(const RunRequest& request, RunListener& listener, RunOutcome& outcome);
     /// Builds the page pass by pass into PageHtml, which goes on to the page's file as it
-    /// fills; false when a stop ended it before the last pass.
-    bool buildPage(const PageFields& fields, RunListener& listener);
+    /// fills, the book's lines as plain text when that is given; false when a stop ended it
+    /// before the last pass.
+    bool buildPage(const PageFields& fields, const std::optional<BookText>& plainText, RunListener& listener);
     /// Opens the page for that many bytes; replacing only what the user agreed to replace.
     void openPage(const std::string& path, bool replaceAgreed, std::int64_t bytes);
     /// Sends PageHtml to the page's file once it holds a buffer's worth.
     void sendFullBuffer();
+    /// The source's text from start to end for the page: as plain text it goes into PageHtml
+    /// itself, a piece at a time, and nothing is left to append; otherwise as sendIfLong has it.
+    std::string_view pageText(std::size_t start, std::size_t end, const std::optional<BookText>& plainText);
     /// A paragraph's text or the last segment as the page takes it: a text longer than the
     /// buffer goes to the page's file straight from the source, after what PageHtml holds,
     /// and what is left for PageHtml is then empty.

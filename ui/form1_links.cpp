@@ -31,10 +31,11 @@ void Form1::Label3_Click()
     if (!writtenPage_.empty()) ShellOpen(*this, writtenPage_);
 }
 
-void Form1::pageWritten(const std::string& path)
+void Form1::pageWritten(const RunOutcome& outcome)
 {
     // The caption stays the run's own; the label only comes to lead to the page. A relative
     // path was written from the program's working folder, which may change before the click.
+    const std::string& path = outcome.pagePath;
     std::error_code unknown;
     const std::filesystem::path absolute = std::filesystem::absolute(path, unknown);
     writtenPage_ = unknown ? path : absolute.string();
