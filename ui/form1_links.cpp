@@ -1,10 +1,12 @@
 // The help picture, the logo and the link label hand their target to the desktop shell, and
-// so does "Готово..." once a run has written its page.
+// so does "Готово..." once a run has written its page; its tooltip names the page and says
+// when a browser would hide some of the book's text.
 #include "core/settings.h"
 #include "platform/qt/utf8_text.h"
 #include "ui/form1.h"
 #include "ui/help_document.h"
 #include "ui/pictures.h"
+#include "ui/source_encoding_menu.h"
 
 #include <filesystem>
 
@@ -41,7 +43,12 @@ void Form1::pageWritten(const RunOutcome& outcome)
     writtenPage_ = unknown ? path : absolute.string();
     Label3->setLink(true);
     Label3->setCursor(pictures::linkCursor());
-    Label3->setToolTip(fromUtf8(writtenPage_));
+    std::string toolTip = writtenPage_;
+    if (outcome.hiddenTextLine)
+        toolTip += "\nСтрока " + std::to_string(*outcome.hiddenTextLine) +
+                   ": браузер скроет разметку HTML (<...>, &...;). Весь текст покажет «" +
+                   encoding_text::PlainText + "» в меню исходного файла.";
+    Label3->setToolTip(fromUtf8(toolTip));
 }
 
 void Form1::statusAsPlainCaption()
