@@ -53,6 +53,14 @@ private:
     bool stopAsked_ = false;
 };
 
+/// What a page written as the book has it tells of text a browser would hide, in the
+/// words of the run's messages.
+std::string hiddenTextNote(std::int64_t line)
+{
+    return "В строке " + std::to_string(line) +
+           " есть текст, который браузер примет за разметку HTML и скроет (показать весь текст: --plain-text)";
+}
+
 }  // namespace
 
 std::string pagePathFor(const ConvertOptions& options, const std::string& source)
@@ -89,8 +97,12 @@ RunEnd convertBookOrThrow(const ConvertOptions& options, const std::string& sour
                              .pagePath = pagePathFor(options, source),
                              .fields = options.fields,
                              .backgroundAttr = backgroundAttribute(options.picture),
-                             .sourceEncoding = options.sourceEncoding};
-    return run.convert(request, listener).end;
+                             .sourceEncoding = options.sourceEncoding,
+                             .plainText = options.plainText};
+    const RunOutcome outcome = run.convert(request, listener);
+    if (outcome.end == RunEnd::Written && outcome.hiddenTextLine && !options.quiet)
+        terminal.writeLine(messageLine(source, hiddenTextNote(*outcome.hiddenTextLine)));
+    return outcome.end;
 }
 
 }  // namespace

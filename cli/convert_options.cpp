@@ -54,6 +54,10 @@ private:
             options.force = true;
             return;
         }
+        if (argument == "--plain-text") {
+            options.plainText = true;
+            return;
+        }
         if (argument == "--quiet" || argument == "-q") {
             options.quiet = true;
             return;

@@ -36,9 +36,13 @@ The run of --convert:
                                goes by a byte-order mark, UTF-8 or the detector of
                                Russian code pages; windows-1251 takes the bytes as
                                they are
+      --plain-text             take every SOURCE as plain text: its &, < and > are
+                               shown as they stand, not read as HTML markup (the
+                               page fields stay markup); without it, a book that
+                               holds markup a browser hides is told of
       --force                  replace existing pages (otherwise they are skipped)
   -j, --jobs=N                 convert N books at once (one per processor)
-  -q, --quiet                  no progress bar and no summary line
+  -q, --quiet                  no progress bar, no summary line, no word of markup
 
   -h, --help                   show this help and exit
       --version                show the version and exit
@@ -75,9 +79,13 @@ constexpr const char* RussianAfterFields = R"(
                                iconv (koi8-r, cp866, utf-16le...); auto, по умолчанию, -
                                по метке порядка байтов, по UTF-8 или по распознаванию
                                русских кодовых страниц; windows-1251 - байты как есть
+      --plain-text             брать каждый ИСХОДНЫЙ как простой текст: знаки &, < и >
+                               видны как есть, а не читаются как разметка HTML (поля
+                               страницы остаются разметкой); без него о книге с
+                               разметкой, которую браузер скроет, будет сказано
       --force                  заменять существующие страницы (иначе книга пропускается)
   -j, --jobs=N                 конвертировать N книг одновременно (по числу процессоров)
-  -q, --quiet                  без индикатора хода и без итоговой строки
+  -q, --quiet                  без индикатора хода, итоговой строки и слов о разметке
 
   -h, --help                   показать эту справку и выйти
       --version                показать версию и выйти
