@@ -45,9 +45,9 @@ void Form1::pageWritten(const RunOutcome& outcome)
     Label3->setCursor(pictures::linkCursor());
     std::string toolTip = writtenPage_;
     if (outcome.hiddenTextLine)
-        toolTip += "\nСтрока " + std::to_string(*outcome.hiddenTextLine) +
-                   ": браузер скроет разметку HTML (<...>, &...;). Весь текст покажет «" +
-                   encoding_text::PlainText + "» в меню исходного файла.";
+        toolTip += "\nВ строке " + std::to_string(*outcome.hiddenTextLine) +
+                   " есть текст, который браузер примет за разметку HTML и скроет\n(показать весь текст: «" +
+                   encoding_text::PlainText + "» в меню исходного файла)";
     Label3->setToolTip(fromUtf8(toolTip));
 }
 

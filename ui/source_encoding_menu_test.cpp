@@ -116,8 +116,8 @@ TEST_F(SourceEncodingMenuTest, PlainTextHoldsFromGoToGoAndDoneTellsOfHiddenText)
     const std::string book = "Team <deity@lists.debian.org> &amp; AT&T";
     EXPECT_NE(go(book).find(book), std::string::npos);
     const QString hidden = QString::fromUtf8(
-        "/books/book.html\nСтрока 1: браузер скроет разметку HTML (<...>, &...;). Весь текст покажет "
-        "«Исходный текст без разметки HTML» в меню исходного файла.");
+        "/books/book.html\nВ строке 1 есть текст, который браузер примет за разметку HTML и скроет\n"
+        "(показать весь текст: «Исходный текст без разметки HTML» в меню исходного файла)");
     EXPECT_EQ(form.Label3->toolTip(), hidden);
 
     ASSERT_NE(openEncodings(), nullptr);
