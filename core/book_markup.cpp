@@ -13,33 +13,52 @@ constexpr std::size_t LongestName = 32;
 /// More digits than any character has.
 constexpr std::size_t MostDigits = 8;
 
+/// The names a browser reads as references even without their ";": "&copy 1999" shows as
+/// "© 1999", and "&notin" as "¬in", the first that begins the letters.
+constexpr std::string_view NamesWithoutSemicolon[] = {
+    "AElig", "AMP", "Aacute", "Acirc", "Agrave", "Aring", "Atilde", "Auml", "COPY", "Ccedil", "ETH", "Eacute",
+    "Ecirc", "Egrave", "Euml", "GT", "Iacute", "Icirc", "Igrave", "Iuml", "LT", "Ntilde", "Oacute", "Ocirc",
+    "Ograve", "Oslash", "Otilde", "Ouml", "QUOT", "REG", "THORN", "Uacute", "Ucirc", "Ugrave", "Uuml", "Yacute",
+    "aacute", "acirc", "acute", "aelig", "agrave", "amp", "aring", "atilde", "auml", "brvbar", "ccedil", "cedil",
+    "cent", "copy", "curren", "deg", "divide", "eacute", "ecirc", "egrave", "eth", "euml", "frac12", "frac14",
+    "frac34", "gt", "iacute", "icirc", "iexcl", "igrave", "iquest", "iuml", "laquo", "lt", "macr", "micro",
+    "middot", "nbsp", "not", "ntilde", "oacute", "ocirc", "ograve", "ordf", "ordm", "oslash", "otilde", "ouml",
+    "para", "plusmn", "pound", "quot", "raquo", "reg", "sect", "shy", "sup1", "sup2", "sup3", "szlig",
+    "thorn", "times", "uacute", "ucirc", "ugrave", "uml", "uuml", "yacute", "yen", "yuml",
+};
+
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool isNameCharacter(char c) { return isAsciiLetter(c) || isDigit(c); }
 
 /// What follows "<" when a browser reads a tag, an end tag, a comment or a declaration, or
 /// an instruction there, and shows none of it.
 bool opensMarkup(char next) { return isAsciiLetter(next) || next == '/' || next == '!' || next == '?'; }
 
-/// The length of the reference that begins at the "&" at `at`; 0 when none does there.
-std::size_t referenceLength(std::string_view text, std::size_t at)
+/// The length of the run of bytes from `from` that `in` holds for, at most `most` + 1.
+std::size_t runLength(std::string_view text, std::size_t from, bool (*in)(char), std::size_t most)
 {
-    std::size_t end = at + 1;
-    const auto run = [&](bool (*in)(char), std::size_t most) {
-        const std::size_t start = end;
-        while (end < text.size() && end - start <= most && in(text[end])) ++end;
-        return end > start && end - start <= most;
-    };
-    bool body = false;
-    if (end < text.size() && text[end] == '#') {
-        ++end;
-        const bool hex = end < text.size() && (text[end] == 'x' || text[end] == 'X');
-        if (hex) ++end;
-        body = run(hex ? isHexDigit : isDigit, MostDigits);
-    } else if (end < text.size() && isAsciiLetter(text[end])) {
-        body = run([](char c) { return isAsciiLetter(c) || isDigit(c); }, LongestName);
+    std::size_t end = from;
+    while (end < text.size() && end - from <= most && in(text[end])) ++end;
+    return end - from;
+}
+
+/// True when a browser reads the "&" at `at` as the start of a reference: "&#" and a digit,
+/// "&#x" and a hex digit (the ";" is not needed), a name of letters and digits and a ";", or
+/// a name that needs no ";" at the start of the letters.
+bool beginsReference(std::string_view text, std::size_t at)
+{
+    const std::string_view after = text.substr(at + 1);
+    if (after.starts_with('#')) {
+        const bool hex = after.size() > 1 && (after[1] == 'x' || after[1] == 'X');
+        const std::size_t digit = hex ? 2 : 1;
+        return after.size() > digit && (hex ? isHexDigit(after[digit]) : isDigit(after[digit]));
     }
-    return body && end < text.size() && text[end] == ';' ? end + 1 - at : 0;
+    if (after.empty() || !isAsciiLetter(after[0])) return false;
+    const std::size_t name = runLength(after, 0, isNameCharacter, LongestName);
+    if (name <= LongestName && name < after.size() && after[name] == ';') return true;
+    return std::ranges::any_of(NamesWithoutSemicolon, [&](std::string_view legacy) { return after.starts_with(legacy); });
 }
 
 /// The code point's UTF-8; empty for no character.
@@ -60,23 +79,18 @@ std::string utf8Of(unsigned long code)
     return bytes;
 }
 
-/// True when the reference of this length at `at` is one the decoding writes: exactly what
-/// the conversion into the code page makes of its character.
-bool isDecoderReference(const BookText& book, std::size_t at, std::size_t length)
+/// The length of the reference of the decoding's at the "&" at `at`, "&#N;" exactly as
+/// the conversion into the code page writes its character; 0 when there is none.
+std::size_t decoderReferenceLength(const BookText& book, std::size_t at)
 {
-    if (!book.decoderReferences || length < 4 || book.text[at + 1] != '#' || !isDigit(book.text[at + 2])) return false;
-    const std::string_view reference = book.text.substr(at, length);
-    const unsigned long code = std::stoul(std::string(reference.substr(2, length - 3)));
-    const std::string character = utf8Of(code);
-    return !character.empty() && toAnsi(character) == reference;
-}
-
-/// The book's own reference at the "&" at `at`: its length, 0 when the "&" begins none or
-/// the decoding wrote it.
-std::size_t ownReferenceLength(const BookText& book, std::size_t at)
-{
-    const std::size_t length = referenceLength(book.text, at);
-    return length != 0 && !isDecoderReference(book, at, length) ? length : 0;
+    const std::string_view text = book.text;
+    if (!book.decoderReferences || at + 2 >= text.size() || text[at + 1] != '#') return 0;
+    const std::size_t digits = runLength(text, at + 2, isDigit, MostDigits);
+    const std::size_t length = 2 + digits + 1;
+    if (digits == 0 || digits > MostDigits || at + length > text.size() || text[at + length - 1] != ';') return 0;
+    const std::string_view reference = text.substr(at, length);
+    const std::string character = utf8Of(std::stoul(std::string(reference.substr(2, digits))));
+    return !character.empty() && toAnsi(character) == reference ? length : 0;
 }
 
 /// The first `wanted` byte at which `hides` holds, from memchr's finds alone: most books
@@ -108,8 +122,8 @@ PlainForm plainFormAt(const BookText& book, std::size_t at)
     const std::string_view text = book.text;
     if (text[at] == '<') return {"&lt;", 1};
     if (text[at] == '>') return {"&gt;", 1};
-    const std::size_t length = referenceLength(text, at);
-    if (length != 0 && isDecoderReference(book, at, length)) return {text.substr(at, length), length};
+    const std::size_t length = decoderReferenceLength(book, at);
+    if (length != 0) return {text.substr(at, length), length};
     return {"&amp;", 1};
 }
 
@@ -121,7 +135,7 @@ std::size_t firstHiddenText(const BookText& book)
     const std::size_t tag =
         firstWhere(text, '<', [&](std::size_t at) { return at + 1 < text.size() && opensMarkup(text[at + 1]); });
     const std::size_t reference = firstWhere(text.substr(0, tag), '&', [&](std::size_t at) {
-        return ownReferenceLength(book, at) != 0;
+        return beginsReference(text, at) && decoderReferenceLength(book, at) == 0;
     });
     return std::min(tag, reference);
 }

@@ -21,7 +21,8 @@ struct BookText {
 
 /// Where the first text lies that a browser would take for markup and not show as it
 /// stands: a "<" before an ASCII letter, "/", "!" or "?", or an "&" that begins a reference
-/// ("&name;", "&#N;", "&#xH;"); npos when there is none.
+/// ("&name;", "&#N", "&#xH", or one of the names a browser takes without their ";", such
+/// as "&copy"); npos when there is none.
 std::size_t firstHiddenText(const BookText& book);
 
 /// The bytes writing the whole text as plain text adds to it.
