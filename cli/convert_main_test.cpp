@@ -105,7 +105,7 @@ TEST(ConvertCommand, AnExistingPageIsSkippedUnlessForced)
 
     const ConvertResult kept = convert(folder.path(), {"a.txt"});
     EXPECT_EQ(kept.exitCode, exit_status::SomeNotWritten);
-    EXPECT_TRUE(mentions(kept.errors, "quire-press: a.txt: Файл a.html уже существует! Заменить его? Нет\n")) << kept.errors;
+    EXPECT_TRUE(mentions(kept.errors, "quire-press: a.txt: Файл a.html уже существует: не заменён (заменить: --force)\n")) << kept.errors;
     EXPECT_TRUE(mentions(kept.errors, "0 written, 1 skipped, 0 failed")) << kept.errors;
     EXPECT_EQ(readFile(folder / "a.html"), "old page");
 

@@ -1,15 +1,29 @@
 #include "cli/terminal_message_box.h"
 
+#include "core/conversion_run.h"
+
 #include <string_view>
 
 namespace quire::cli {
 namespace {
 
 constexpr std::string_view LineBreak = "\r\n";
-/// The No the terminal answers the overwrite question with, as the window's button says it.
-constexpr std::string_view No = "Нет";
+
+void replace(std::string& text, std::string_view piece, std::string_view by)
+{
+    const std::size_t at = text.find(piece);
+    if (at != std::string::npos) text.replace(at, piece.size(), by);
+}
 
 }  // namespace
+
+std::string keptPageStatement(const std::string& question)
+{
+    std::string statement = question;
+    replace(statement, run_text::PageExists, " уже существует: не заменён (заменить: --force)");
+    replace(statement, run_text::LinkedPage, "; это ссылка, --force заменит файл ");
+    return statement;
+}
 
 TerminalMessageBox::TerminalMessageBox(Terminal& terminal, std::string source, bool replacePages)
     : terminal_(terminal), source_(std::move(source)), replacePages_(replacePages)
@@ -20,7 +34,7 @@ int TerminalMessageBox::show(const std::string& prompt, int style, const std::st
 {
     if (style == message_style::WarningYesNo) {
         if (replacePages_) return button_code::Yes;
-        terminal_.writeLine(messageLine(source_, prompt + " " + std::string(No)));
+        terminal_.writeLine(messageLine(source_, keptPageStatement(prompt)));
         return button_code::No;
     }
     terminal_.writeLine(messageLine(source_, prompt));

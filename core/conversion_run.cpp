@@ -69,7 +69,7 @@ void ConversionRun::build(const RunRequest& request, RunListener& listener, RunO
     }
     const bool replaceAgreed = FileExists(request.pagePath);
     if (replaceAgreed) {
-        std::string PromptText = "Файл " + request.pagePath + " уже существует!\r\nЗаменить его?";
+        std::string PromptText = "Файл " + request.pagePath + run_text::PageExists;
         // Through a link the page lands in another file: the question names that one too.
         const std::string target = files.linkTarget(request.pagePath);
         if (!target.empty()) PromptText += run_text::LinkedPage + target;

@@ -25,6 +25,7 @@ inline constexpr const char* IdleCaption = "Quire™";
 inline constexpr const char* Waiting = "Ожидайте...";
 inline constexpr const char* Done = "Готово...";
 inline constexpr const char* Interrupted = "Конвертация прервана!";
+inline constexpr const char* PageExists = " уже существует!\r\nЗаменить его?";  ///< after "Файл " and the page
 inline constexpr const char* LinkedPage = "\r\nЭто ссылка: будет заменён файл ";
 inline constexpr const char* SourceIsPage = "Страница не может заменить свой исходный файл!\r\n";
 inline constexpr const char* CloseQuestion = "Конвертация не завершена!\r\nОстановить и выйти?";
