@@ -140,7 +140,7 @@ using Kind = UsageError::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Convert, RefuseArguments,
     testing::Values(UsageCase{"NoSource", {"--convert", "--force"}, Kind::NoSources, ""},
-                    UsageCase{"PlainTextTakesNoValue", {"--plain-text=yes", "a"}, Kind::UnknownOption, "--plain-text"},
+                    UsageCase{"PlainTextValue", {"--plain-text=yes", "a"}, Kind::UnknownOption, "--plain-text"},
                     UsageCase{"UnknownLongOption", {"--colour=red", "a"}, Kind::UnknownOption, "--colour"},
                     UsageCase{"UnknownShortOption", {"-x", "a"}, Kind::UnknownOption, "-x"},
                     UsageCase{"ValueMissingAtTheEnd", {"a", "--page"}, Kind::MissingValue, "--page"},
