@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CompletionCase{"BackgroundPictures", "quire-press --convert --background ", "bgr.jpg\n"},
                     CompletionCase{"SourceEncodings", "quire-press --convert --source-encoding=U", "UTF-16BE\nUTF-16LE\nUTF-32BE\nUTF-32LE\nUTF-8\n"},
                     CompletionCase{"TheOptionOfEncodings", "quire-press --convert --sou", "--source-encoding=\n"},
-                    CompletionCase{"PlainTextTakesNoValue", "quire-press --convert --pl", "--plain-text\n"}),
+                    CompletionCase{"PlainText", "quire-press --convert --pl", "--plain-text\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
