@@ -93,13 +93,14 @@ std::size_t decoderReferenceLength(const BookText& book, std::size_t at)
     return !character.empty() && toAnsi(character) == reference ? length : 0;
 }
 
-/// The first `wanted` byte at which `hides` holds, from memchr's finds alone: most books
-/// have few of either byte, and the search goes through the rest at the speed of a copy.
+/// The first `wanted` byte from `from` up to `to` at which `hides` holds, from memchr's finds
+/// alone: most books have few of either byte, and the search goes through the rest at the
+/// speed of a copy.
 template <typename Hides>
-std::size_t firstWhere(std::string_view text, char wanted, Hides hides)
+std::size_t firstWhere(std::string_view text, std::size_t from, std::size_t to, char wanted, Hides hides)
 {
-    for (std::size_t from = 0; from < text.size();) {
-        const void* found = std::memchr(text.data() + from, wanted, text.size() - from);
+    while (from < to) {
+        const void* found = std::memchr(text.data() + from, wanted, to - from);
         if (found == nullptr) break;
         const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
         if (hides(at)) return at;
@@ -129,15 +130,33 @@ PlainForm plainFormAt(const BookText& book, std::size_t at)
 
 }  // namespace
 
-std::size_t firstHiddenText(const BookText& book)
+std::size_t firstHiddenText(const BookText& book, std::size_t from, std::size_t to)
 {
     const std::string_view text = book.text;
+    to = std::min(to, text.size());
     const std::size_t tag =
-        firstWhere(text, '<', [&](std::size_t at) { return at + 1 < text.size() && opensMarkup(text[at + 1]); });
-    const std::size_t reference = firstWhere(text.substr(0, tag), '&', [&](std::size_t at) {
+        firstWhere(text, from, to, '<', [&](std::size_t at) { return at + 1 < text.size() && opensMarkup(text[at + 1]); });
+    const std::size_t reference = firstWhere(text, from, std::min(to, tag), '&', [&](std::size_t at) {
         return beginsReference(text, at) && decoderReferenceLength(book, at) == 0;
     });
     return std::min(tag, reference);
+}
+
+std::size_t firstHiddenText(const BookText& book)
+{
+    return firstHiddenText(book, 0, book.text.size());
+}
+
+HiddenTextSearch::HiddenTextSearch(const BookText& book) : book_(book) {}
+
+void HiddenTextSearch::searchThrough(std::size_t end)
+{
+    end = std::min(end, book_.text.size());
+    while (searched_ < end && found_ == std::string_view::npos) {
+        const std::size_t next = std::min(book_.text.size(), std::max(end, searched_ + Block));
+        found_ = firstHiddenText(book_, searched_, next);
+        searched_ = next;
+    }
 }
 
 std::size_t plainTextGrowth(const BookText& book)

@@ -24,6 +24,27 @@ struct BookText {
 /// ("&name;", "&#N", "&#xH", or one of the names a browser takes without their ";", such
 /// as "&copy"); npos when there is none.
 std::size_t firstHiddenText(const BookText& book);
+/// The same for the hidden text that begins from `from` up to `to`; what follows `to` is
+/// looked at as far as it tells.
+std::size_t firstHiddenText(const BookText& book, std::size_t from, std::size_t to);
+
+/// The search for hidden text a block at a time, kept just ahead of the page's build: the
+/// block it has searched is in the processor's cache when the build copies it, so that the
+/// book comes from memory once for both.
+class HiddenTextSearch {
+public:
+    explicit HiddenTextSearch(const BookText& book);
+    /// Searches on through `end`, a block ahead; nothing more once the first is found.
+    void searchThrough(std::size_t end);
+    /// The first hidden text found so far; npos while there is none.
+    std::size_t found() const { return found_; }
+
+private:
+    static constexpr std::size_t Block = 64 * 1024;
+    BookText book_;
+    std::size_t searched_ = 0;
+    std::size_t found_ = std::string_view::npos;
+};
 
 /// The bytes writing the whole text as plain text adds to it.
 std::size_t plainTextGrowth(const BookText& book);

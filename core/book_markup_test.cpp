@@ -79,6 +79,27 @@ TEST(HiddenText, IsFoundAtEveryOffset)
         }
 }
 
+// The run searches a block at a time as its build goes on, line by line or a long line at
+// once: a find in any block, or across the end of one, is the whole search's find.
+TEST(HiddenTextSearch, FindsWhatTheWholeSearchFinds)
+{
+    constexpr std::size_t Block = 64 * 1024;
+    for (const std::string mark : {"<b>", "&amp;", "&#65"})
+        for (const std::size_t boundary : {Block, 2 * Block})
+            for (std::size_t offset = boundary - 6; offset < boundary + 3; ++offset)
+                for (const std::size_t line : {std::size_t{80}, 3 * Block}) {
+                    std::string text(3 * Block, '.');
+                    text[boundary - 8] = '<';  // one that hides nothing, at the end of a block
+                    text[boundary - 7] = '&';
+                    text.replace(offset, mark.size(), mark);
+                    HiddenTextSearch search({text, false});
+                    for (std::size_t end = line; search.found() == None && end < text.size() + line; end += line)
+                        search.searchThrough(end);
+                    ASSERT_EQ(search.found(), offset) << mark << " at " << offset << ", lines of " << line;
+                    ASSERT_EQ(firstHiddenText({text, false}), offset);
+                }
+}
+
 struct PlainCase {
     const char* name;
     std::string text;

@@ -20,12 +20,11 @@ constexpr std::int64_t LineEndBytes = 2;
 // bytes, which the page's buffer takes without growing far past its size.
 constexpr std::size_t PlainTextPiece = PageBuffer / 8;
 
-/// The line (from 1) of the first text a browser would hide, when the book has any.
-std::optional<std::int64_t> hiddenTextLine(const BookText& book)
+/// The line (from 1) of the first text a browser would hide, when the search found any.
+std::optional<std::int64_t> hiddenTextLine(const BookText& book, const HiddenTextSearch& search)
 {
-    const std::size_t at = firstHiddenText(book);
-    if (at == std::string_view::npos) return std::nullopt;
-    const std::string_view before = book.text.substr(0, at);
+    if (search.found() == std::string_view::npos) return std::nullopt;
+    const std::string_view before = book.text.substr(0, search.found());
     return static_cast<std::int64_t>(std::count(before.begin(), before.end(), '\n')) + 1;
 }
 
@@ -86,14 +85,14 @@ void ConversionRun::build(const RunRequest& request, RunListener& listener, RunO
     s.LinesLeft += breaks.total;
     const PageFields fields = inPageCodePage(request.fields, request.backgroundAttr);
     const BookText book{s.SourceText, !readAsWindows1251(decoded.reading)};
-    std::optional<BookText> plainText;
+    BookPass pass;
     if (request.plainText)
-        plainText = book;
+        pass.plainText = book;
     else
-        outcome.hiddenTextLine = hiddenTextLine(book);
+        pass.hiddenText.emplace(book);
     // A page that cannot be written (a folder that refuses it, a full disk, a file-size
     // limit) is told before the countdown, and nothing of it is written.
-    const std::size_t textBytes = s.SourceText.size() + (plainText ? plainTextGrowth(book) : 0);
+    const std::size_t textBytes = s.SourceText.size() + (pass.plainText ? plainTextGrowth(book) : 0);
     const std::size_t pageBytes = pageLength(textBytes, breaks, fields);
     openPage(request.pagePath, replaceAgreed, static_cast<std::int64_t>(pageBytes) + LineEndBytes);
     listener.started(static_cast<std::int64_t>(s.SourceText.size()), s.LinesLeft);
@@ -101,9 +100,10 @@ void ConversionRun::build(const RunRequest& request, RunListener& listener, RunO
     s.PageHtml.clear();
     // A small book's page takes only its own room: many books at once share little memory.
     s.PageHtml.reserve(std::min(pageBytes, PageBuffer + PageBuffer / 4));
-    if (buildPage(fields, plainText, listener)) {
+    if (buildPage(fields, pass, listener)) {
         files.writeLine(FileNumber, s.PageHtml);
         files.close(FileNumber);
+        if (pass.hiddenText) outcome.hiddenTextLine = hiddenTextLine(book, *pass.hiddenText);
     } else {
         files.discard(FileNumber);
         outcome.end = RunEnd::Stopped;
@@ -112,8 +112,7 @@ void ConversionRun::build(const RunRequest& request, RunListener& listener, RunO
     becomeIdle();
 }
 
-bool ConversionRun::buildPage(const PageFields& fields, const std::optional<BookText>& plainText,
-                              RunListener& listener)
+bool ConversionRun::buildPage(const PageFields& fields, BookPass& pass, RunListener& listener)
 {
     RunState& s = state_;
     const std::string_view source = s.SourceText;
@@ -127,12 +126,12 @@ bool ConversionRun::buildPage(const PageFields& fields, const std::optional<Book
         s.BreakPos = end.start == std::string_view::npos ? 0 : static_cast<std::int64_t>(end.start) + 1;
         if (s.BreakPos != 0) {
             if (s.BreakPos != s.ScanPos) {
-                appendParagraphPiece(s.PageHtml, pageText(start, end.start, plainText), fields);
+                appendParagraphPiece(s.PageHtml, pageText(start, end.start, pass), fields);
                 sendFullBuffer();
             }
             s.ScanPos = static_cast<std::int64_t>(end.next) + 1;
         } else {
-            appendPageTail(s.PageHtml, pageText(std::min(start, source.size()), source.size(), plainText), fields);
+            appendPageTail(s.PageHtml, pageText(std::min(start, source.size()), source.size(), pass), fields);
         }
         s.LinesLeft -= 1;
         listener.advanced(s.LinesLeft);
@@ -150,11 +149,12 @@ void ConversionRun::openPage(const std::string& path, bool replaceAgreed, std::i
     files.reserve(FileNumber, bytes);
 }
 
-std::string_view ConversionRun::pageText(std::size_t start, std::size_t end, const std::optional<BookText>& plainText)
+std::string_view ConversionRun::pageText(std::size_t start, std::size_t end, BookPass& pass)
 {
-    if (!plainText) return sendIfLong(std::string_view(state_.SourceText).substr(start, end - start));
+    if (pass.hiddenText) pass.hiddenText->searchThrough(end);
+    if (!pass.plainText) return sendIfLong(std::string_view(state_.SourceText).substr(start, end - start));
     for (std::size_t at = start; at < end;) {
-        at = appendPlainText(state_.PageHtml, *plainText, at, std::min(end, at + PlainTextPiece));
+        at = appendPlainText(state_.PageHtml, *pass.plainText, at, std::min(end, at + PlainTextPiece));
         sendFullBuffer();
     }
     return {};

@@ -31,6 +31,13 @@ inline constexpr const char* SourceIsPage = "Страница не может з
 inline constexpr const char* CloseQuestion = "Конвертация не завершена!\r\nОстановить и выйти?";
 }  // namespace run_text
 
+/// How one run takes the book's text: as plain text, or as markup searched for text a
+/// browser would hide.
+struct BookPass {
+    std::optional<BookText> plainText;
+    std::optional<HiddenTextSearch> hiddenText;
+};
+
 class ConversionRun {
 public:
     explicit ConversionRun(const RunServices& services);
@@ -51,16 +58,17 @@ private:
     /// Carries the run out, noting in the outcome what it read and how it ended.
     void build(const RunRequest& request, RunListener& listener, RunOutcome& outcome);
     /// Builds the page pass by pass into PageHtml, which goes on to the page's file as it
-    /// fills, the book's lines as plain text when that is given; false when a stop ended it
-    /// before the last pass.
-    bool buildPage(const PageFields& fields, const std::optional<BookText>& plainText, RunListener& listener);
+    /// fills, the book's text as the pass takes it; false when a stop ended it before the
+    /// last pass.
+    bool buildPage(const PageFields& fields, BookPass& pass, RunListener& listener);
     /// Opens the page for that many bytes; replacing only what the user agreed to replace.
     void openPage(const std::string& path, bool replaceAgreed, std::int64_t bytes);
     /// Sends PageHtml to the page's file once it holds a buffer's worth.
     void sendFullBuffer();
-    /// The source's text from start to end for the page: as plain text it goes into PageHtml
-    /// itself, a piece at a time, and nothing is left to append; otherwise as sendIfLong has it.
-    std::string_view pageText(std::size_t start, std::size_t end, const std::optional<BookText>& plainText);
+    /// The source's text from start to end for the page, searched as far as end for hidden
+    /// text when the pass searches: as plain text it goes into PageHtml itself, a piece at a
+    /// time, and nothing is left to append; otherwise as sendIfLong has it.
+    std::string_view pageText(std::size_t start, std::size_t end, BookPass& pass);
     /// A paragraph's text or the last segment as the page takes it: a text longer than the
     /// buffer goes to the page's file straight from the source, after what PageHtml holds,
     /// and what is left for PageHtml is then empty.

@@ -117,6 +117,11 @@ const HiddenCase HiddenCases[] = {
     {"OnALaterLine", "one\r\n\r\ntwo &copy;\r\n<i>", 3},
     {"LinesOfAClassicMac", "one\rtwo\r<b>", 3},
     {"NothingHidden", "a < b, <> and AT&T &", std::nullopt},
+    {"PastTheFirstBlocks", [] {
+         std::string book;
+         for (int i = 0; i < 5000; ++i) book += "Line of some eighty characters, < and & in it, and nothing a browser hides.\r\n";
+         return book + "&copy;";
+     }(), 5001},
     {"ReferencesOfTheDecoding", "caf\xC3\xA9 \xE2\x88\x9E", std::nullopt},
 };
 
