@@ -3,6 +3,7 @@
 #include "platform/ansi_code_page.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace quire {
@@ -111,6 +112,26 @@ std::size_t firstWhere(std::string_view text, std::size_t from, std::size_t to, 
 
 bool isMarkupByte(char c) { return c == '&' || c == '<' || c == '>'; }
 
+/// True when one of the word's eight bytes is the byte.
+bool holdsByte(std::uint64_t word, unsigned char byte)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    const std::uint64_t x = word ^ (Ones * byte);
+    return ((x - Ones) & ~x & Highs) != 0;
+}
+
+/// The first "&", "<" or ">" from `from` up to `to`, else `to`; eight bytes at a time, since
+/// a book is mostly text that has none.
+std::size_t nextMarkupByte(std::string_view text, std::size_t from, std::size_t to)
+{
+    for (std::uint64_t word; to - from >= sizeof word; from += sizeof word) {
+        std::memcpy(&word, text.data() + from, sizeof word);
+        if (holdsByte(word, '&') || holdsByte(word, '<') || holdsByte(word, '>')) break;
+    }
+    while (from < to && !isMarkupByte(text[from])) ++from;
+    return from;
+}
+
 /// What plain text writes for the "&", "<" or ">" at `at`, and how many bytes of the text
 /// that stands for: a reference of the decoding stays as it is.
 struct PlainForm {
@@ -162,11 +183,7 @@ void HiddenTextSearch::searchThrough(std::size_t end)
 std::size_t plainTextGrowth(const BookText& book)
 {
     std::size_t growth = 0;
-    for (std::size_t at = 0; at < book.text.size();) {
-        if (!isMarkupByte(book.text[at])) {
-            ++at;
-            continue;
-        }
+    for (std::size_t at = 0; (at = nextMarkupByte(book.text, at, book.text.size())) < book.text.size();) {
         const PlainForm form = plainFormAt(book, at);
         growth += form.written.size() - form.taken;
         at += form.taken;
@@ -180,8 +197,7 @@ std::size_t appendPlainText(std::string& out, const BookText& book, std::size_t 
     to = std::min(to, text.size());
     std::size_t at = from;
     while (at < to) {
-        std::size_t plain = at;
-        while (plain < to && !isMarkupByte(text[plain])) ++plain;
+        const std::size_t plain = nextMarkupByte(text, at, to);
         out.append(text.substr(at, plain - at));
         at = plain;
         if (at == to) break;

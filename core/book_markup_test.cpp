@@ -133,6 +133,22 @@ const PlainCase PlainCases[] = {
 INSTANTIATE_TEST_SUITE_P(Texts, PlainTextTest, ::testing::ValuesIn(PlainCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Text goes by eight bytes at a time between markup bytes: one at any offset, and at the end.
+TEST(PlainText, FindsAMarkupByteAtEveryOffset)
+{
+    for (const auto& [byte, reference] : {std::pair{'&', "&amp;"}, std::pair{'<', "&lt;"}, std::pair{'>', "&gt;"}})
+        for (std::size_t offset = 0; offset < 40; ++offset) {
+            std::string text(offset + 1 + offset % 9, '.');
+            text[offset] = byte;
+            std::string expected = text;
+            expected.replace(offset, 1, reference);
+            std::string out;
+            appendPlainText(out, {text, false}, 0, text.size());
+            ASSERT_EQ(out, expected) << byte << " at " << offset;
+            ASSERT_EQ(plainTextGrowth({text, false}), expected.size() - text.size());
+        }
+}
+
 // The run writes a long text a piece at a time: a cut anywhere, inside a reference of the
 // decoding too, writes what the whole text writes.
 TEST(PlainText, CutAnywhereWritesTheSameText)
