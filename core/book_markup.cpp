@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quire {
 namespace {
@@ -94,24 +97,10 @@ std::size_t decoderReferenceLength(const BookText& book, std::size_t at)
     return !character.empty() && toAnsi(character) == reference ? length : 0;
 }
 
-/// The first `wanted` byte from `from` up to `to` at which `hides` holds, from memchr's finds
-/// alone: most books have few of either byte, and the search goes through the rest at the
-/// speed of a copy.
-template <typename Hides>
-std::size_t firstWhere(std::string_view text, std::size_t from, std::size_t to, char wanted, Hides hides)
-{
-    while (from < to) {
-        const void* found = std::memchr(text.data() + from, wanted, to - from);
-        if (found == nullptr) break;
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-        if (hides(at)) return at;
-        from = at + 1;
-    }
-    return std::string_view::npos;
-}
+constexpr std::string_view MarkupBytes = "&<>";
+constexpr std::string_view OpeningBytes = "<&";
 
-bool isMarkupByte(char c) { return c == '&' || c == '<' || c == '>'; }
-
+#if !defined(__SSE2__)
 /// True when one of the word's eight bytes is the byte.
 bool holdsByte(std::uint64_t word, unsigned char byte)
 {
@@ -119,16 +108,39 @@ bool holdsByte(std::uint64_t word, unsigned char byte)
     const std::uint64_t x = word ^ (Ones * byte);
     return ((x - Ones) & ~x & Highs) != 0;
 }
+#endif
 
-/// The first "&", "<" or ">" from `from` up to `to`, else `to`; eight bytes at a time, since
-/// a book is mostly text that has none.
-std::size_t nextMarkupByte(std::string_view text, std::size_t from, std::size_t to)
+/// The first of the (up to three) bytes from `from` up to `to`, else `to`. A book is mostly
+/// text that holds none of them, which goes 64 bytes at a time with SSE2 and 8 without: a
+/// search of a byte at a time, or a memchr for each byte, took a tenth of the whole build.
+std::size_t firstOf(std::string_view text, std::size_t from, std::size_t to, std::string_view bytes)
 {
-    for (std::uint64_t word; to - from >= sizeof word; from += sizeof word) {
-        std::memcpy(&word, text.data() + from, sizeof word);
-        if (holdsByte(word, '&') || holdsByte(word, '<') || holdsByte(word, '>')) break;
+    const char* const data = text.data();
+    const auto has = [&](char c) { return bytes.find(c) != std::string_view::npos; };
+#if defined(__SSE2__)
+    __m128i wanted[3];
+    for (std::size_t i = 0; i < 3; ++i) wanted[i] = _mm_set1_epi8(bytes[std::min(i, bytes.size() - 1)]);
+    const auto matches = [&](std::size_t at) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, wanted[0]), _mm_cmpeq_epi8(block, wanted[1])),
+                            _mm_cmpeq_epi8(block, wanted[2]));
+    };
+    for (; to - from >= 64; from += 64) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(matches(from), matches(from + 16)),
+                                         _mm_or_si128(matches(from + 32), matches(from + 48)));
+        if (_mm_movemask_epi8(any) != 0) break;
     }
-    while (from < to && !isMarkupByte(text[from])) ++from;
+    for (; to - from >= 16; from += 16) {
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(matches(from)));
+        if (mask != 0) return from + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+#else
+    for (std::uint64_t word; to - from >= sizeof word; from += sizeof word) {
+        std::memcpy(&word, data + from, sizeof word);
+        if (std::ranges::any_of(bytes, [&](char c) { return holdsByte(word, static_cast<unsigned char>(c)); })) break;
+    }
+#endif
+    while (from < to && !has(data[from])) ++from;
     return from;
 }
 
@@ -155,12 +167,12 @@ std::size_t firstHiddenText(const BookText& book, std::size_t from, std::size_t 
 {
     const std::string_view text = book.text;
     to = std::min(to, text.size());
-    const std::size_t tag =
-        firstWhere(text, from, to, '<', [&](std::size_t at) { return at + 1 < text.size() && opensMarkup(text[at + 1]); });
-    const std::size_t reference = firstWhere(text, from, std::min(to, tag), '&', [&](std::size_t at) {
-        return beginsReference(text, at) && decoderReferenceLength(book, at) == 0;
-    });
-    return std::min(tag, reference);
+    for (std::size_t at = from; (at = firstOf(text, at, to, OpeningBytes)) < to; ++at) {
+        const bool hides = text[at] == '<' ? at + 1 < text.size() && opensMarkup(text[at + 1])
+                                           : beginsReference(text, at) && decoderReferenceLength(book, at) == 0;
+        if (hides) return at;
+    }
+    return std::string_view::npos;
 }
 
 std::size_t firstHiddenText(const BookText& book)
@@ -183,7 +195,7 @@ void HiddenTextSearch::searchThrough(std::size_t end)
 std::size_t plainTextGrowth(const BookText& book)
 {
     std::size_t growth = 0;
-    for (std::size_t at = 0; (at = nextMarkupByte(book.text, at, book.text.size())) < book.text.size();) {
+    for (std::size_t at = 0; (at = firstOf(book.text, at, book.text.size(), MarkupBytes)) < book.text.size();) {
         const PlainForm form = plainFormAt(book, at);
         growth += form.written.size() - form.taken;
         at += form.taken;
@@ -197,7 +209,7 @@ std::size_t appendPlainText(std::string& out, const BookText& book, std::size_t 
     to = std::min(to, text.size());
     std::size_t at = from;
     while (at < to) {
-        const std::size_t plain = nextMarkupByte(text, at, to);
+        const std::size_t plain = firstOf(text, at, to, MarkupBytes);
         out.append(text.substr(at, plain - at));
         at = plain;
         if (at == to) break;
