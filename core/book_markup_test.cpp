@@ -133,12 +133,13 @@ const PlainCase PlainCases[] = {
 INSTANTIATE_TEST_SUITE_P(Texts, PlainTextTest, ::testing::ValuesIn(PlainCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Text goes by eight bytes at a time between markup bytes: one at any offset, and at the end.
+// Text goes by 64, 16 or 8 bytes at a time between markup bytes: one at any offset of those
+// blocks, and at the end.
 TEST(PlainText, FindsAMarkupByteAtEveryOffset)
 {
     for (const auto& [byte, reference] : {std::pair{'&', "&amp;"}, std::pair{'<', "&lt;"}, std::pair{'>', "&gt;"}})
-        for (std::size_t offset = 0; offset < 40; ++offset) {
-            std::string text(offset + 1 + offset % 9, '.');
+        for (std::size_t offset = 0; offset < 140; ++offset) {
+            std::string text(offset + 1 + offset % 67, '.');
             text[offset] = byte;
             std::string expected = text;
             expected.replace(offset, 1, reference);
