@@ -111,8 +111,8 @@ bool holdsByte(std::uint64_t word, unsigned char byte)
 #endif
 
 /// The first of the (up to three) bytes from `from` up to `to`, else `to`. A book is mostly
-/// text that holds none of them, which goes 64 bytes at a time with SSE2 and 8 without: a
-/// search of a byte at a time, or a memchr for each byte, took a tenth of the whole build.
+/// text that holds none of them: it goes 64 bytes at a time with SSE2 (8 without), one look
+/// for all the bytes where a memchr for each would go through the text once per byte.
 std::size_t firstOf(std::string_view text, std::size_t from, std::size_t to, std::string_view bytes)
 {
     const char* const data = text.data();
