@@ -2,7 +2,8 @@
 // against the core build alone, 64 novels at once on every processor against the one-book
 // rate and against Debian's txt2html, and the peak memory of that batch. Then reading:
 // sources in UTF-8 and windows-1251, each against a cp of the same file in the same run,
-// what the code-page detector adds, and the least any run can take: this program itself
+// what the code-page detector and the search for text a browser would hide add, the novel
+// taken as plain text, and the least any run can take: this program itself
 // reading the windows-1251 novel whole and writing a page of its page's length through the
 // same file services, with no conversion at all.
 #include "bench/bench_command_line.h"
@@ -12,6 +13,7 @@
 #include "bench/samples.h"
 #include "bench/stopwatch.h"
 #include "bench/timed_command.h"
+#include "core/book_markup.h"
 #include "platform/posix/posix_text_files.h"
 #include "platform/source_decoding.h"
 
@@ -112,7 +114,20 @@ struct ReadingFigures {
     PairedFigures readAndWrite;  ///< the windows-1251 novel read whole and a page's bytes written, no conversion
     Samples novelNamed;  ///< the windows-1251 novel with --source-encoding=windows-1251: no detection
     Samples detection;   ///< reading the windows-1251 novel's bytes in memory, the detector's whole work
+    Samples hiddenText;  ///< the search of the windows-1251 novel for text a browser would hide, in memory
+    Samples novelPlain;  ///< the windows-1251 novel with --plain-text
 };
+
+/// Searches the book, as a run that takes it as markup does, for text a browser would hide;
+/// timed in memory, as the detector is. The novel has none, so the search goes through it all.
+double timeHiddenTextSearch(const std::string& text)
+{
+    const Stopwatch stopwatch;
+    const std::size_t found = quire::firstHiddenText({text, false});
+    const double seconds = stopwatch.seconds();
+    if (found != std::string::npos) throw std::runtime_error("the novel holds text a browser would hide");
+    return seconds;
+}
 
 /// Reads the bytes as a run does with no encoding named: for a windows-1251 book, the
 /// UTF-8 check that fails and the detector, and nothing else. Timed in memory, since the
@@ -190,11 +205,15 @@ ReadingFigures measureReading(const Options& options, const EncodedSources& sour
         timeConversion(options, sources.novelUtf8, f.novelUtf8.convert, &f.novelUtf8.copy);
         timeConversion(options, sources.novelWindows1251, f.novelWindows1251.convert, &f.novelWindows1251.copy);
         timeConversion(options, sources.novelWindows1251, f.novelNamed, nullptr, {"--source-encoding=windows-1251"});
+        timeConversion(options, sources.novelWindows1251, f.novelPlain, nullptr, {"--plain-text"});
         timeConversion(options, sources.paragraphsUtf8, f.paragraphsUtf8.convert, &f.paragraphsUtf8.copy);
         timeReadAndWrite(options, sources.novelWindows1251, f.readAndWrite);
     }
     const std::string novel = contentOf(sources.novelWindows1251.path);
-    for (int run = 0; run < options.runs; ++run) f.detection.add(timeDetection(novel));
+    for (int run = 0; run < options.runs; ++run) {
+        f.detection.add(timeDetection(novel));
+        f.hiddenText.add(timeHiddenTextSearch(novel));
+    }
     return f;
 }
 
@@ -213,6 +232,8 @@ void printReading(const EncodedSources& sources, const ReadingFigures& f)
     std::printf("%-34s %8.3fs %8.3fs %7.2f\n", "novel 1251, read + write only", f.readAndWrite.convert.median(),
                 f.readAndWrite.copy.median(), f.readAndWrite.ratio());
     std::printf("%-34s %8.5fs\n", "  its detection, in memory", f.detection.median());
+    std::printf("%-34s %8.5fs\n", "  its hidden-text search, in memory", f.hiddenText.median());
+    std::printf("%-34s %8.3fs\n", "novel 1251, --plain-text", f.novelPlain.median());
 }
 
 std::vector<Budget> readingBudgets(const ReadingFigures& f)
@@ -222,6 +243,8 @@ std::vector<Budget> readingBudgets(const ReadingFigures& f)
         {"1M UTF-8 paragraphs vs cp", f.paragraphsUtf8.ratio(), 3.5, "x"},
         {"windows-1251 novel vs cp", f.novelWindows1251.ratio(), 1.3, "x"},
         {"detection on the windows-1251 novel", (f.novelNamed.median() + f.detection.median()) / f.novelNamed.median(),
+         1.05, "x"},
+        {"hidden-text search, the same novel", (f.novelNamed.median() + f.hiddenText.median()) / f.novelNamed.median(),
          1.05, "x"},
     };
 }

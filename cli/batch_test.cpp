@@ -70,7 +70,7 @@ TEST(Batch, EachBooksFailureStandsAloneAndTheOthersGoOn)
     EXPECT_EQ(readFile(folder / "kept.html"), "old page");
     for (const char* line : {"quire-press: missing-1.txt: Файл не найден!\n", "quire-press: missing-2.txt: Файл не найден!\n",
                              "quire-press: shelf.txt: Ошибка доступа к пути или файлу Error 75\n",
-                             "quire-press: kept.txt: Файл kept.html уже существует! Заменить его? Нет\n",
+                             "quire-press: kept.txt: Файл kept.html уже существует: не заменён (заменить: --force)\n",
                              "quire-press: 8 written, 1 skipped, 3 failed in "})
         EXPECT_TRUE(mentions(result.errors, line)) << line << "\n" << result.errors;
     for (const std::string& name : entriesIn(folder.path())) EXPECT_FALSE(isHidden(name)) << name;

@@ -54,6 +54,14 @@ private:
     bool stopAsked_ = false;
 };
 
+/// What a page written as the book has it tells of text a browser would hide, in the
+/// words of the run's messages.
+std::string hiddenTextNote(std::int64_t line)
+{
+    return "В строке " + std::to_string(line) +
+           " есть текст, который браузер примет за разметку HTML и скроет (показать весь текст: --plain-text)";
+}
+
 }  // namespace
 
 std::string pagePathFor(const ConvertOptions& options, const std::string& source)
@@ -104,11 +112,14 @@ std::optional<RunEnd> convertBookOrThrow(const ConvertOptions& options, const st
                              .pagePath = page,
                              .fields = options.fields,
                              .backgroundAttr = backgroundAttribute(options.picture),
-                             .sourceEncoding = options.sourceEncoding};
+                             .sourceEncoding = options.sourceEncoding,
+                             .plainText = options.plainText};
     const RunOutcome outcome = run.convert(request, listener);
     if (mayPutBack && outcome.end == RunEnd::Failed && outcome.errorNumber == error_number::TooManyFiles)
         return std::nullopt;
     messageBox.writeHeldLines();
+    if (outcome.end == RunEnd::Written && outcome.hiddenTextLine && !options.quiet)
+        terminal.writeLine(messageLine(source, hiddenTextNote(*outcome.hiddenTextLine)));
     return outcome.end;
 }
 

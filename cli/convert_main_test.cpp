@@ -71,6 +71,32 @@ TEST(ConvertCommand, AMissingSourceFailsAloneInTheWindowsWords)
     EXPECT_EQ(entriesIn(folder.path()), (std::vector<std::string>{"a.html", "a.txt", "folder.txt"}));
 }
 
+// A book's markup stays markup, and the book that holds some a browser would hide is told
+// of, once, unless quiet; taken as plain text, it is shown whole and nothing is said.
+TEST(ConvertCommand, HiddenTextIsToldOfAndPlainTextShowsItWhole)
+{
+    TempFolder folder;
+    const std::string marked = "Глава\r\nTeam <deity@lists.debian.org> &amp; <i>AT&T</i>";
+    writeFile(folder / "a.txt", marked);
+    writeFile(folder / "b.txt", "a < b, AT&T");
+    const std::string told = "quire-press: a.txt: В строке 2 есть текст, который браузер примет за разметку HTML и "
+                             "скроет (показать весь текст: --plain-text)\n";
+
+    const ConvertResult markup = convert(folder.path(), {"a.txt", "b.txt"});
+    EXPECT_EQ(markup.exitCode, exit_status::AllWritten);
+    EXPECT_TRUE(sameBytes(readFile(folder / "a.html"), model::pageFile({}, marked)));
+    EXPECT_TRUE(markup.errors.starts_with(told)) << markup.errors;
+    EXPECT_FALSE(mentions(markup.errors, "b.txt")) << markup.errors;
+
+    const ConvertResult quiet = convert(folder.path(), {"-q", "--force", "a.txt"});
+    EXPECT_EQ(quiet.errors, "");
+
+    const ConvertResult plain = convert(folder.path(), {"--plain-text", "--force", "a.txt"});
+    EXPECT_EQ(plain.exitCode, exit_status::AllWritten);
+    EXPECT_FALSE(mentions(plain.errors, "a.txt")) << plain.errors;
+    EXPECT_TRUE(mentions(readFile(folder / "a.html"), "Team &lt;deity@lists.debian.org&gt; &amp;amp; &lt;i&gt;AT&amp;T&lt;/i&gt;"));
+}
+
 TEST(ConvertCommand, AnExistingPageIsSkippedUnlessForced)
 {
     TempFolder folder;
@@ -79,7 +105,7 @@ TEST(ConvertCommand, AnExistingPageIsSkippedUnlessForced)
 
     const ConvertResult kept = convert(folder.path(), {"a.txt"});
     EXPECT_EQ(kept.exitCode, exit_status::SomeNotWritten);
-    EXPECT_TRUE(mentions(kept.errors, "quire-press: a.txt: Файл a.html уже существует! Заменить его? Нет\n")) << kept.errors;
+    EXPECT_TRUE(mentions(kept.errors, "quire-press: a.txt: Файл a.html уже существует: не заменён (заменить: --force)\n")) << kept.errors;
     EXPECT_TRUE(mentions(kept.errors, "0 written, 1 skipped, 0 failed")) << kept.errors;
     EXPECT_EQ(readFile(folder / "a.html"), "old page");
 
@@ -186,7 +212,7 @@ TEST(ConvertCommand, HelpAndVersionAreTheProgramsForBothDoors)
     EXPECT_TRUE(byLcAll.output.starts_with("Usage: ")) << byLcAll.output;
     for (const char* option : {"--author", "--title", "--face", "--author-size", "--title-size", "--body-size",
                                "--heading-colour", "--text-colour", "--background", "--indent", "--page", "--page-dir", "-o",
-                               "--source-encoding", "--force",
+                               "--source-encoding", "--plain-text", "--force",
                                "--jobs", "--quiet"}) {
         EXPECT_TRUE(mentions(inRussian.output, option)) << option;
         EXPECT_TRUE(mentions(inEnglish.output, option)) << option;

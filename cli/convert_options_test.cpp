@@ -24,7 +24,7 @@ bool sameOptions(const ConvertOptions& a, const ConvertOptions& b)
 {
     return a.fields == b.fields && a.picture == b.picture && a.page == b.page && a.pageDir == b.pageDir &&
            a.force == b.force && a.quiet == b.quiet && a.jobs == b.jobs && a.sources == b.sources &&
-           a.sourceEncoding == b.sourceEncoding;
+           a.sourceEncoding == b.sourceEncoding && a.plainText == b.plainText;
 }
 
 class ReadOptions : public testing::TestWithParam<OptionCase> {};
@@ -71,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                        o.fields.title = "--force";
                        o.sources = {"a.txt"};
                    }},
-        OptionCase{"RunOptions", {"-j", "3", "--force", "-q", "--page", "p.html", "a.txt"},
+        OptionCase{"RunOptions", {"-j", "3", "--force", "-q", "--plain-text", "--page", "p.html", "a.txt"},
                    [](ConvertOptions& o) {
                        o.jobs = 3;
-                       o.force = o.quiet = true;
+                       o.force = o.quiet = o.plainText = true;
                        o.page = "p.html";
                        o.sources = {"a.txt"};
                    }},
@@ -158,6 +158,7 @@ using Kind = UsageError::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Convert, RefuseArguments,
     testing::Values(UsageCase{"NoSource", {"--convert", "--force"}, Kind::NoSources, ""},
+                    UsageCase{"PlainTextValue", {"--plain-text=yes", "a"}, Kind::ValueNotTaken, "--plain-text"},
                     UsageCase{"UnknownLongOption", {"--colour=red", "a"}, Kind::UnknownOption, "--colour"},
                     UsageCase{"UnknownShortOption", {"-x", "a"}, Kind::UnknownOption, "-x"},
                     UsageCase{"ValueMissingAtTheEnd", {"a", "--page"}, Kind::MissingValue, "--page"},

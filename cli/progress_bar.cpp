@@ -11,12 +11,15 @@ namespace quire::cli {
 namespace {
 
 constexpr int BarCells = 20;
+// The pace of the first moments (starting threads, the first paragraphs) tells little of
+// the rest: a batch of a fifth of a second once said "осталось 14:02". The time left shows
+// once a second has gone and a hundredth of the batch is done.
+constexpr double EstimateAfterSeconds = 1.0;
+constexpr double EstimateAfterShare = 0.01;
 
-std::string megabytes(std::int64_t bytes)
+std::string megabytes(Language language, std::int64_t bytes)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / 1e6);
-    return text;
+    return oneDecimal(language, static_cast<double>(bytes) / 1e6);
 }
 
 std::string minutesAndSeconds(double seconds)
@@ -38,23 +41,25 @@ std::string cutToColumns(const std::string& line, int columns)
 
 }  // namespace
 
-std::string progressLine(const ProgressFigures& f, double seconds, ProgressWords words, int columns)
+std::string progressLine(const ProgressFigures& f, double seconds, Language language, int columns)
 {
+    const ProgressWords words = progressWords(language);
     const double share = f.bytes > 0 ? static_cast<double>(f.bytesDone) / static_cast<double>(f.bytes)
                                      : (f.books > 0 ? static_cast<double>(f.booksDone) / f.books : 0.0);
     const int filled = std::min(BarCells, static_cast<int>(share * BarCells));
     std::string line = "[" + std::string(static_cast<std::size_t>(filled), '#') +
                        std::string(static_cast<std::size_t>(BarCells - filled), '.') + "] " +
                        std::to_string(f.booksDone) + "/" + std::to_string(f.books) + " " + words.books + "  " +
-                       megabytes(f.bytesDone) + "/" + megabytes(f.bytes) + " " + words.megabytes + "  ";
-    line += share > 0 && share < 1 ? words.left + std::string(" ") + minutesAndSeconds(seconds * (1 - share) / share)
-                                   : words.left + std::string(" --:--");
+                       megabytes(language, f.bytesDone) + "/" + megabytes(language, f.bytes) + " " + words.megabytes +
+                       "  ";
+    const bool paceTells = seconds >= EstimateAfterSeconds && share >= EstimateAfterShare && share < 1;
+    line += words.left + std::string(" ") + (paceTells ? minutesAndSeconds(seconds * (1 - share) / share) : "--:--");
     if (!f.current.empty()) line += "  " + terminalName(nameOf(f.current));
     return cutToColumns(line, columns);
 }
 
 ProgressBar::ProgressBar(Terminal& terminal, const BatchProgress& progress, Language language)
-    : terminal_(terminal), progress_(progress), words_(progressWords(language)), thread_([this] {
+    : terminal_(terminal), progress_(progress), language_(language), thread_([this] {
           std::unique_lock lock(mutex_);
           while (!wake_.wait_for(lock, Interval, [this] { return stopping_; })) redraw();
       })
@@ -78,7 +83,7 @@ void ProgressBar::redraw()
     // A draw that finds too little memory is left out, and the next one tries again: the lack
     // must not leave the bar's thread, which would end the whole batch.
     try {
-        terminal_.drawBar(progressLine(progress_.figures(), seconds, words_, terminal_.width()));
+        terminal_.drawBar(progressLine(progress_.figures(), seconds, language_, terminal_.width()));
     } catch (const std::bad_alloc&) {
     }
 }

@@ -1,5 +1,6 @@
 #include "cli/terminal_message_box.h"
 
+#include "core/conversion_run.h"
 #include "doors/door_texts.h"
 #include "doors/terminal_name.h"
 
@@ -9,8 +10,11 @@
 namespace quire::cli {
 namespace {
 
-/// The No the terminal answers the overwrite question with, as the window's button says it.
-constexpr std::string_view No = "Нет";
+void replace(std::string& text, std::string_view piece, std::string_view by)
+{
+    const std::size_t at = text.find(piece);
+    if (at != std::string::npos) text.replace(at, piece.size(), by);
+}
 
 // A name shown otherwise than its bytes holds a control character, or bytes of a code set
 // other than UTF-8, which the program's own words never hold: only a name can match it.
@@ -30,6 +34,14 @@ std::string withNamesQuoted(std::string part, std::vector<std::string> names)
 
 }  // namespace
 
+std::string keptPageStatement(const std::string& question)
+{
+    std::string statement = question;
+    replace(statement, run_text::PageExists, " уже существует: не заменён (заменить: --force)");
+    replace(statement, run_text::LinkedPage, "; это ссылка, --force заменит файл ");
+    return statement;
+}
+
 TerminalMessageBox::TerminalMessageBox(Terminal& terminal, std::string source, std::vector<std::string> names,
                                        bool replacePages)
     : terminal_(terminal), source_(std::move(source)), names_(std::move(names)), replacePages_(replacePages)
@@ -40,7 +52,7 @@ int TerminalMessageBox::show(const std::string& prompt, int style, const std::st
 {
     if (style == message_style::WarningYesNo) {
         if (replacePages_) return button_code::Yes;
-        say(messageLine(source_, prompt + " " + std::string(No), names_));
+        say(messageLine(source_, keptPageStatement(prompt), names_));
         return button_code::No;
     }
     say(messageLine(source_, prompt, names_));

@@ -2,8 +2,9 @@
 // The run's message box on a terminal, for one book. Each message is one line on standard
 // error in the window's words, after the program's name and the source:
 // "quire-press: book.txt: Файл не найден!". There is nobody to answer the overwrite
-// question, so --force answers it Yes and its absence No. A name that holds a control
-// character is quoted wherever it stands in the line (doors/terminal_name.h).
+// question, so --force answers it Yes and its absence No, which the line states as done, with
+// the option that would have replaced the page. A name that holds a control character is
+// quoted wherever it stands in the line (doors/terminal_name.h).
 #include "cli/terminal.h"
 #include "platform/message_box.h"
 
@@ -32,6 +33,10 @@ private:
     bool holding_ = false;
     std::vector<std::string> held_;
 };
+
+/// The overwrite question as the terminal that answered it No states it: "Файл a.html уже
+/// существует: не заменён (заменить: --force)", and through a link the file --force replaces.
+std::string keptPageStatement(const std::string& question);
 
 /// The message's line: its lines joined by spaces after "quire-press: SOURCE: ", a line that
 /// only repeats the source left out, the line end included; the source and the names quoted

@@ -1,5 +1,5 @@
 // The run's messages on a terminal: one line each in the window's words after the program's
-// name and the source, and the overwrite question answered by --force alone.
+// name and the source, and the overwrite question answered by --force alone, its No stated.
 #include "cli/terminal_message_box.h"
 
 #include "core/conversion_run.h"
@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LineCase{"MissingSourceNamedOnce", "книги/a.txt", "Файл не найден!\r\nкниги/a.txt",
                              "quire-press: книги/a.txt: Файл не найден!\n"},
                     LineCase{"OtherFailure", "a.txt", "Диск заполнен Error 61", "quire-press: a.txt: Диск заполнен Error 61\n"},
-                    LineCase{"LinesJoined", "-", "Файл p.html уже существует!\r\nЗаменить его? Нет",
-                             "quire-press: -: Файл p.html уже существует! Заменить его? Нет\n"},
+                    LineCase{"LinesJoined", "-", "Файл p.html уже существует!\r\nЗаменить его?",
+                             "quire-press: -: Файл p.html уже существует! Заменить его?\n"},
                     LineCase{"AnotherPathStays", "a.txt", "Файл не найден!\r\nb.txt",
                              "quire-press: a.txt: Файл не найден! b.txt\n"},
                     LineCase{"UnknownNameWithControls", "a.txt", "Файл a\033[2K.html",
@@ -107,14 +107,19 @@ TEST(TerminalMessageBox, AnswersTheOverwriteQuestionNoAndSaysSoUnlessForced)
     CaughtTerminal caught;
     TerminalMessageBox careful(caught.terminal, "a.txt", {}, false);
     TerminalMessageBox forced(caught.terminal, "b.txt", {}, true);
-    const std::string question = "Файл a.html уже существует!\r\nЗаменить его?";
+    const std::string question = std::string("Файл a.html") + run_text::PageExists;
+    const std::string throughALink = question + run_text::LinkedPage + "/books/real.html";
 
     EXPECT_EQ(careful.show(question, message_style::WarningYesNo, run_text::Title), button_code::No);
+    EXPECT_EQ(careful.show(throughALink, message_style::WarningYesNo, run_text::Title), button_code::No);
     EXPECT_EQ(forced.show(question, message_style::WarningYesNo, run_text::Title), button_code::Yes);
     EXPECT_EQ(forced.show(run_text::Interrupted, message_style::WarningOk, run_text::Title), button_code::Ok);
 
-    EXPECT_EQ(caught.written(), "quire-press: a.txt: Файл a.html уже существует! Заменить его? Нет\n"
-                                "quire-press: b.txt: Конвертация прервана!\n");
+    EXPECT_EQ(caught.written(),
+              "quire-press: a.txt: Файл a.html уже существует: не заменён (заменить: --force)\n"
+              "quire-press: a.txt: Файл a.html уже существует: не заменён (заменить: --force); это ссылка, --force "
+              "заменит файл /books/real.html\n"
+              "quire-press: b.txt: Конвертация прервана!\n");
 }
 
 }  // namespace

@@ -61,10 +61,10 @@ std::string usageErrorText(Language language, const UsageError& error)
     return MessagePrefix + usageProblem(language, error) + "\n" + hint;
 }
 
-std::string decimalSeconds(Language language, double seconds)
+std::string oneDecimal(Language language, double number)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", seconds);
+    std::snprintf(text, sizeof text, "%.1f", number);
     std::string written = text;
     if (language == Language::Russian)
         for (char& c : written)
@@ -74,7 +74,7 @@ std::string decimalSeconds(Language language, double seconds)
 
 std::string summaryLine(Language language, const BatchCounts& counts, double seconds)
 {
-    const std::string time = decimalSeconds(language, seconds);
+    const std::string time = oneDecimal(language, seconds);
     const auto n = [](int count) { return std::to_string(count); };
     if (language == Language::Russian)
         return MessagePrefix + ("записано " + n(counts.written)) + ", пропущено " + n(counts.skipped) + ", с ошибкой " +

@@ -31,7 +31,7 @@ struct ProgressWords {
 };
 ProgressWords progressWords(Language language);
 
-/// Seconds with one decimal, the separator as the language writes it.
-std::string decimalSeconds(Language language, double seconds);
+/// A number with one decimal, the separator as the language writes it: "0,2" in Russian.
+std::string oneDecimal(Language language, double number);
 
 }  // namespace quire::cli

@@ -1,5 +1,6 @@
 #include "core/conversion_run.h"
 
+#include "core/book_markup.h"
 #include "core/line_breaks.h"
 #include "platform/source_decoding.h"
 
@@ -15,6 +16,17 @@ constexpr int FileNumber = 1;
 // being handed out and cleared afresh by the kernel for every megabyte of the page.
 constexpr std::size_t PageBuffer = 1u << 20;
 constexpr std::int64_t LineEndBytes = 2;
+// Plain text goes into the page this much of the book at a time: up to five times as many
+// bytes, which the page's buffer takes without growing far past its size.
+constexpr std::size_t PlainTextPiece = PageBuffer / 8;
+
+/// The line (from 1) of the first text a browser would hide, when the search found any.
+std::optional<std::int64_t> hiddenTextLine(const BookText& book, const HiddenTextSearch& search)
+{
+    if (search.found() == std::string_view::npos) return std::nullopt;
+    const std::string_view before = book.text.substr(0, search.found());
+    return static_cast<std::int64_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+}
 
 }  // namespace
 
@@ -70,7 +82,7 @@ void ConversionRun::build(const RunRequest& request, RunListener& listener, RunO
     }
     const bool replaceAgreed = FileExists(request.pagePath);
     if (replaceAgreed) {
-        std::string PromptText = "Файл " + request.pagePath + " уже существует!\r\nЗаменить его?";
+        std::string PromptText = "Файл " + request.pagePath + run_text::PageExists;
         // Through a link the page lands in another file: the question names that one too.
         const std::string target = files.linkTarget(request.pagePath);
         if (!target.empty()) PromptText += run_text::LinkedPage + target;
@@ -86,18 +98,26 @@ void ConversionRun::build(const RunRequest& request, RunListener& listener, RunO
     const LineBreakCount breaks = countLineBreaks(s.SourceText);
     s.LinesLeft += breaks.total;
     const PageFields fields = inPageCodePage(request.fields, request.backgroundAttr);
+    const BookText book{s.SourceText, !readAsWindows1251(decoded.reading)};
+    BookPass pass;
+    if (request.plainText)
+        pass.plainText = book;
+    else
+        pass.hiddenText.emplace(book);
     // A page that cannot be written (a folder that refuses it, a full disk, a file-size
     // limit) is told before the countdown, and nothing of it is written.
-    const std::size_t pageBytes = pageLength(s.SourceText.size(), breaks, fields);
+    const std::size_t textBytes = s.SourceText.size() + (pass.plainText ? plainTextGrowth(book) : 0);
+    const std::size_t pageBytes = pageLength(textBytes, breaks, fields);
     openPage(request.pagePath, replaceAgreed, static_cast<std::int64_t>(pageBytes) + LineEndBytes);
     listener.started(static_cast<std::int64_t>(s.SourceText.size()), s.LinesLeft);
 
     s.PageHtml.clear();
     // A small book's page takes only its own room: many books at once share little memory.
     s.PageHtml.reserve(std::min(pageBytes, PageBuffer + PageBuffer / 4));
-    if (buildPage(fields, listener)) {
+    if (buildPage(fields, pass, listener)) {
         files.writeLine(FileNumber, s.PageHtml);
         files.close(FileNumber);
+        if (pass.hiddenText) outcome.hiddenTextLine = hiddenTextLine(book, *pass.hiddenText);
     } else {
         files.discard(FileNumber);
         outcome.end = RunEnd::Stopped;
@@ -106,7 +126,7 @@ void ConversionRun::build(const RunRequest& request, RunListener& listener, RunO
     becomeIdle();
 }
 
-bool ConversionRun::buildPage(const PageFields& fields, RunListener& listener)
+bool ConversionRun::buildPage(const PageFields& fields, BookPass& pass, RunListener& listener)
 {
     RunState& s = state_;
     const std::string_view source = s.SourceText;
@@ -120,12 +140,12 @@ bool ConversionRun::buildPage(const PageFields& fields, RunListener& listener)
         s.BreakPos = end.start == std::string_view::npos ? 0 : static_cast<std::int64_t>(end.start) + 1;
         if (s.BreakPos != 0) {
             if (s.BreakPos != s.ScanPos) {
-                appendParagraphPiece(s.PageHtml, sendIfLong(source.substr(start, end.start - start)), fields);
+                appendParagraphPiece(s.PageHtml, pageText(start, end.start, pass), fields);
                 sendFullBuffer();
             }
             s.ScanPos = static_cast<std::int64_t>(end.next) + 1;
         } else {
-            appendPageTail(s.PageHtml, sendIfLong(source.substr(std::min(start, source.size()))), fields);
+            appendPageTail(s.PageHtml, pageText(std::min(start, source.size()), source.size(), pass), fields);
         }
         s.LinesLeft -= 1;
         listener.advanced(s.LinesLeft);
@@ -141,6 +161,17 @@ void ConversionRun::openPage(const std::string& path, bool replaceAgreed, std::i
     else
         files.openNewOutput(FileNumber, path);
     files.reserve(FileNumber, bytes);
+}
+
+std::string_view ConversionRun::pageText(std::size_t start, std::size_t end, BookPass& pass)
+{
+    if (pass.hiddenText) pass.hiddenText->searchThrough(end);
+    if (!pass.plainText) return sendIfLong(std::string_view(state_.SourceText).substr(start, end - start));
+    for (std::size_t at = start; at < end;) {
+        at = appendPlainText(state_.PageHtml, *pass.plainText, at, std::min(end, at + PlainTextPiece));
+        sendFullBuffer();
+    }
+    return {};
 }
 
 std::string_view ConversionRun::sendIfLong(std::string_view text)

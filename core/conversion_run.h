@@ -6,6 +6,7 @@
 // ends early when asked to stop, so the main window and the terminal are both front ends of
 // this one run. Its texts are those of its messages; the window's captions are the window
 // run's (core/window_run.h).
+#include "core/book_markup.h"
 #include "core/page_format.h"
 #include "core/run_listener.h"
 #include "core/run_outcome.h"
@@ -14,6 +15,7 @@
 #include "core/run_state.h"
 #include "platform/runtime_error.h"
 
+#include <optional>
 #include <string>
 
 namespace quire {
@@ -21,9 +23,17 @@ namespace quire {
 namespace run_text {
 inline constexpr const char* Title = "Warning!";
 inline constexpr const char* Interrupted = "Конвертация прервана!";
+inline constexpr const char* PageExists = " уже существует!\r\nЗаменить его?";  ///< after "Файл " and the page
 inline constexpr const char* LinkedPage = "\r\nЭто ссылка: будет заменён файл ";
 inline constexpr const char* SourceIsPage = "Страница не может заменить свой исходный файл!\r\n";
 }  // namespace run_text
+
+/// How one run takes the book's text: as plain text, or as markup searched for text a
+/// browser would hide.
+struct BookPass {
+    std::optional<BookText> plainText;
+    std::optional<HiddenTextSearch> hiddenText;
+};
 
 class ConversionRun {
 public:
@@ -47,12 +57,17 @@ private:
     /// Carries the run out, noting in the outcome what it read and how it ended.
     void build(const RunRequest& request, RunListener& listener, RunOutcome& outcome);
     /// Builds the page pass by pass into PageHtml, which goes on to the page's file as it
-    /// fills; false when a stop ended it before the last pass.
-    bool buildPage(const PageFields& fields, RunListener& listener);
+    /// fills, the book's text as the pass takes it; false when a stop ended it before the
+    /// last pass.
+    bool buildPage(const PageFields& fields, BookPass& pass, RunListener& listener);
     /// Opens the page for that many bytes; replacing only what the user agreed to replace.
     void openPage(const std::string& path, bool replaceAgreed, std::int64_t bytes);
     /// Sends PageHtml to the page's file once it holds a buffer's worth.
     void sendFullBuffer();
+    /// The source's text from start to end for the page, searched as far as end for hidden
+    /// text when the pass searches: as plain text it goes into PageHtml itself, a piece at a
+    /// time, and nothing is left to append; otherwise as sendIfLong has it.
+    std::string_view pageText(std::size_t start, std::size_t end, BookPass& pass);
     /// A paragraph's text or the last segment as the page takes it: a text longer than the
     /// buffer goes to the page's file straight from the source, after what PageHtml holds,
     /// and what is left for PageHtml is then empty.

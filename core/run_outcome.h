@@ -3,6 +3,7 @@
 // its own way, and none has to work it out from what the run left behind.
 #include "platform/source_decoding.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ struct RunOutcome {
     int errorNumber = 0;    ///< Failed, PageAppeared: the error's number
     std::string_view errorText;  ///< Failed, PageAppeared: the error's description (UTF-8, static)
     std::optional<SourceReading> reading;  ///< what the source was read as, once it was read
+    /// The book taken as markup: the line (from 1) of the first of its text a browser would
+    /// hide, when it has any; the page is as the book's lines have it all the same.
+    std::optional<std::int64_t> hiddenTextLine;
 };
 
 }  // namespace quire

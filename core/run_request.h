@@ -14,6 +14,7 @@ struct RunRequest {
     FieldTexts fields;           ///< the page fields' texts
     std::string backgroundAttr;  ///< BackgroundAttr, as built from Text11
     std::string sourceEncoding{AutomaticEncoding};  ///< the encoding to read the source in; "auto" lets it tell
+    bool plainText = false;  ///< the book's lines as plain text ("&", "<", ">" shown), not as markup
 };
 
 }  // namespace quire

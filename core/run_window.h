@@ -1,5 +1,6 @@
 #pragma once
 // What the main window shows of a run and hands to it. Texts are UTF-8, as the window holds them.
+#include "core/run_outcome.h"
 #include "core/run_request.h"
 #include "platform/source_decoding.h"
 
@@ -23,8 +24,9 @@ public:
     virtual void LockControls() = 0;
     /// Enables them again and disables Stop.
     virtual void UnlockControls() = 0;
-    /// The page is written, whole, at this path; a window may lead its user to it.
-    virtual void pageWritten(const std::string& path) { static_cast<void>(path); }
+    /// The page is written, whole, at the outcome's path; a window may lead its user to it
+    /// and tell what else the outcome says of the page.
+    virtual void pageWritten(const RunOutcome& outcome) { static_cast<void>(outcome); }
     /// What the run read the source as, once a run has read it.
     virtual void sourceRead(const SourceReading& reading) { static_cast<void>(reading); }
 };

@@ -40,7 +40,7 @@ void WindowRun::finished(const RunOutcome& outcome)
         window_.UnlockControls();
         return;
     }
-    if (outcome.end == RunEnd::Written) window_.pageWritten(outcome.pagePath);
+    if (outcome.end == RunEnd::Written) window_.pageWritten(outcome);
     window_.setStatusCaption(run_text::Done);
     window_.setCaption(run_text::IdleCaption);
     window_.UnlockControls();

@@ -46,6 +46,17 @@ constexpr RunOptionRow RunOptionRows[] = {
      "Read every SOURCE in NAME, any name iconv(1) knows (koi8-r, cp866, utf-16le...); windows-1251 takes the bytes "
      "as they are. auto, the default, reads each source as described above. An unknown name is a usage error.",
      ValueCompletion::Encodings},
+    {"--plain-text", 0, {}, [](ConvertOptions& o, const std::string&) { o.plainText = true; },
+     {"take every SOURCE as plain text: its &, < and > are\nshown as they stand, not read as HTML markup (the\npage "
+      "fields stay markup); without it, a book that\nholds markup a browser hides is told of",
+      "брать каждый ИСХОДНЫЙ как простой текст: знаки &, < и >\nвидны как есть, а не читаются как разметка HTML (поля\n"
+      "страницы остаются разметкой); без него о книге с\nразметкой, которую браузер скроет, будет сказано"},
+     "Take every SOURCE as plain text: its &, < and > are written as &amp;, &lt; and &gt;, so that a browser shows "
+     "them as they stand instead of reading them as HTML markup. The page fields stay markup. Without it a book's "
+     "lines are markup as they always were, and a book that holds text a browser would hide (a < before a letter, "
+     "/, ! or ?, or a reference such as &amp;) gets a message naming its first such line; its page is written all "
+     "the same.",
+     ValueCompletion::Nothing},
     {"--force", 0, {}, [](ConvertOptions& o, const std::string&) { o.force = true; },
      {"replace existing pages (otherwise they are skipped)", "заменять существующие страницы (иначе книга пропускается)"},
      "Replace pages that exist; without it, a book whose page exists is skipped with a message, and so is one whose "
@@ -59,10 +70,12 @@ constexpr RunOptionRow RunOptionRows[] = {
      "the others go on.",
      ValueCompletion::Jobs},
     {"--quiet", 'q', {}, [](ConvertOptions& o, const std::string&) { o.quiet = true; },
-     {"no progress bar and no summary line", "без индикатора хода и без итоговой строки"},
-     "No progress bar and no summary line; the messages stay. Without it, standard error shows one progress bar over "
-     "the whole batch while it runs (only when it is a terminal) and, at the end, a line with the books written, "
-     "skipped and failed and the seconds taken.",
+     {"no progress bar, no summary line, no word of markup",
+      "без индикатора хода, итоговой строки и слов о разметке"},
+     "No progress bar, no summary line and no message of hidden text; the other messages stay. Without it, standard "
+     "error shows one progress bar over the whole batch while it runs (only when it is a terminal), with the time "
+     "left once a second has gone and a hundredth of the batch is done, and, at the end, a line with the books "
+     "written, skipped and failed and the seconds taken; its numbers have a decimal comma in a Russian locale.",
      ValueCompletion::Nothing},
     {"--help", 'h', {}, nullptr, {"show this help and exit", "показать эту справку и выйти"},
      "The same help as without --convert.", ValueCompletion::Nothing},

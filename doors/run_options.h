@@ -33,6 +33,7 @@ struct ConvertOptions {
     bool quiet = false;            ///< no progress bar and no summary line
     int jobs = 0;                  ///< books at once; 0 for one per processor
     std::string sourceEncoding{AutomaticEncoding};  ///< what every source is read in
+    bool plainText = false;        ///< every source as plain text, not markup
     std::vector<std::string> sources;
 };
 

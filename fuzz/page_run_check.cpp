@@ -1,5 +1,6 @@
 #include "fuzz/page_run_check.h"
 
+#include "core/book_markup.h"
 #include "core/design_fields.h"
 #include "core/line_breaks.h"
 #include "core/page_format.h"
@@ -20,6 +21,28 @@ namespace {
 constexpr const char* SourcePath = "/books/input.txt";
 constexpr const char* PagePath = "/books/output.html";
 constexpr const char* Yesterday = "the page that was there";
+
+/// The source's bytes with their markup bytes spelled out, as a user would have to write them.
+std::string spelledOut(std::string_view bytes)
+{
+    std::string spelled;
+    for (const char c : bytes) {
+        if (c == '&') spelled += "&amp;";
+        else if (c == '<') spelled += "&lt;";
+        else if (c == '>') spelled += "&gt;";
+        else spelled += c;
+    }
+    return spelled;
+}
+
+/// True when the spelled-out source must give the page plain text gives: its code page keeps
+/// "&", "<" and ">" as they are, and it spells out no reference that its decoding would
+/// write, which plain text takes for the decoding's own (book_markup.h).
+bool spellingShowsThePlainPage(std::string_view source, std::string_view codePage)
+{
+    const bool wide = codePage.starts_with("UTF-16") || codePage.starts_with("UTF-32");
+    return !wide && (codePage == "windows-1251" || source.find("&#") == std::string_view::npos);
+}
 
 class Input {
 public:
@@ -56,7 +79,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
 {
     Input input(bytes);
     const std::uint8_t flags = input.byte();
-    const bool pageExists = flags & 1, answerYes = flags & 2, shortDisk = flags & 4;
+    const bool pageExists = flags & 1, answerYes = flags & 2, shortDisk = flags & 4, plainText = flags & 8;
     const std::size_t stopAt = input.byte();
     const std::size_t room = std::size_t{input.byte()} * 16;
     FieldTexts texts;
@@ -74,6 +97,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     if (pageExists) kit.messageBox.answers.push_back(answerYes ? button_code::Yes : button_code::No);
     window.source = SourcePath;
     window.output = PagePath;
+    window.plainText = plainText;
     reliability::putFields(window, fields);
     WindowRun run(window, kit.toolkit());
     kit.eventPump.onPump = [&](int pump) {
@@ -84,12 +108,18 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
 
     // Which 8-bit code page a source is in is the detector's call; the model reads it as told.
     const std::string& codePage = window.reading.encoding;
-    const std::string page = model::pageFile(fields, source, codePage);
+    const bool modelled = !plainText || spellingShowsThePlainPage(source, codePage);
+    const std::string page = model::pageFile(fields, plainText ? spelledOut(source) : source, codePage);
     const std::string text = model::sourceText(source, codePage);
+    // The length of the page plain text writes, as the run reserves it.
+    const std::size_t textBytes =
+        text.size() + (plainText ? plainTextGrowth({text, codePage != "windows-1251" && !codePage.empty()}) : 0);
     const std::size_t passes = model::passes(text);
     const bool asked = pageExists, declined = pageExists && !answerYes;
     // The page's room is taken before the countdown: a page the disk cannot hold ends the run there.
-    const bool diskFull = !declined && shortDisk && page.size() > room;
+    const PageFields inCodePage = inPageCodePage(window.fields, backgroundAttribute(fields.picture));
+    const std::size_t pageBytes = pageLength(textBytes, countLineBreaks(text), inCodePage) + 2;
+    const bool diskFull = !declined && shortDisk && pageBytes > room;
     const bool stopped = !declined && !diskFull && stopAt != 0 && stopAt <= passes;
     const bool written = !declined && !diskFull && (!stopped || stopAt == passes);
 
@@ -104,7 +134,8 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     const auto onDisk = kit.textFiles.files.find(PagePath);
     const bool hasPage = onDisk != kit.textFiles.files.end();
     if (written && !diskFull) {
-        if (!hasPage || onDisk->second != page) return "the page written";
+        if (!hasPage || (modelled && onDisk->second != page)) return "the page written";
+        if (onDisk->second.size() != pageBytes) return "the page's length";
     } else if (pageExists) {
         if (!hasPage || onDisk->second != Yesterday) return "the page kept";
     } else if (hasPage) {
@@ -120,8 +151,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     if (kit.beeper.count != (diskFull ? 0 : 1)) return "the beep";
 
     // The page's length is worked out ahead to reserve its room on the disk; it must be exact.
-    const PageFields inCodePage = inPageCodePage(window.fields, backgroundAttribute(fields.picture));
-    if (pageLength(text.size(), countLineBreaks(text), inCodePage) + 2 != page.size()) return "the page's length";
+    if (modelled && pageBytes != page.size()) return "the page's length";
 
     const RunState& s = run.state();
     if (window.locked || window.stopEnabled || !s.Stopped || s.LinesLeft != 1) return "back to idle";

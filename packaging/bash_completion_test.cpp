@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CompletionCase{"FoldersForPageDir", "quire-press --convert --page-dir /pro", "/proc\n"},
                     CompletionCase{"BackgroundPictures", "quire-press --convert --background ", "bgr.jpg\n"},
                     CompletionCase{"SourceEncodings", "quire-press --convert --source-encoding=U", "UTF-16BE\nUTF-16LE\nUTF-32BE\nUTF-32LE\nUTF-8\n"},
-                    CompletionCase{"TheOptionOfEncodings", "quire-press --convert --sou", "--source-encoding=\n"}),
+                    CompletionCase{"TheOptionOfEncodings", "quire-press --convert --sou", "--source-encoding=\n"},
+                    CompletionCase{"PlainText", "quire-press --convert --pl", "--plain-text\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

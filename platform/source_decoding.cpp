@@ -129,6 +129,11 @@ DecodedSource decodeAs(std::string bytes, std::size_t skipped, std::string_view 
 
 }  // namespace
 
+bool readAsWindows1251(const SourceReading& reading)
+{
+    return reading.encoding == Windows1251;
+}
+
 bool isKnownEncoding(std::string_view name)
 {
     // iconv takes an empty name for the locale's own encoding, which is no name a user gave.

@@ -40,6 +40,10 @@ struct DecodedSource {
 /// True for AutomaticEncoding and for every name iconv can decode from.
 bool isKnownEncoding(std::string_view name);
 
+/// True when the source was read as windows-1251: its bytes passed as they were, and its
+/// decoding wrote no references of its own.
+bool readAsWindows1251(const SourceReading& reading);
+
 /// The source's bytes as windows-1251 text, read in the named encoding or, for
 /// AutomaticEncoding, in the one the bytes show. A character the code page lacks becomes
 /// "&#N;", a byte that is not valid in the named encoding "&#65533;".

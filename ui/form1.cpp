@@ -227,6 +227,7 @@ RunRequest Form1::request() const
         .fields = fieldTexts(),
         .backgroundAttr = BackgroundAttr,
         .sourceEncoding = encodingMenu_->chosen(),
+        .plainText = encodingMenu_->plainText(),
     };
 }
 

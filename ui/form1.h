@@ -52,7 +52,7 @@ public:
     void setStopEnabled(bool enabled) override;
     void LockControls() override;
     void UnlockControls() override;
-    void pageWritten(const std::string& path) override;
+    void pageWritten(const RunOutcome& outcome) override;
     void sourceRead(const SourceReading& reading) override { encodingMenu_->showReading(reading); }
 
     /// The run's variables.

@@ -1,10 +1,12 @@
 // The help picture, the logo and the link label hand their target to the desktop shell, and
-// so does "Готово..." once a run has written its page.
+// so does "Готово..." once a run has written its page; its tooltip names the page and says
+// when a browser would hide some of the book's text.
 #include "core/settings.h"
 #include "platform/qt/utf8_text.h"
 #include "ui/form1.h"
 #include "ui/help_document.h"
 #include "ui/pictures.h"
+#include "ui/source_encoding_menu.h"
 
 #include <filesystem>
 
@@ -31,10 +33,11 @@ void Form1::Label3_Click()
     if (!writtenPage_.empty()) ShellOpen(*this, writtenPage_);
 }
 
-void Form1::pageWritten(const std::string& path)
+void Form1::pageWritten(const RunOutcome& outcome)
 {
     // The caption stays the run's own; the label only comes to lead to the page. A relative
     // path was written from the program's working folder, which may change before the click.
+    const std::string& path = outcome.pagePath;
     std::error_code unknown;
     const std::filesystem::path absolute = std::filesystem::absolute(path, unknown);
     writtenPage_ = unknown ? path : absolute.string();
@@ -43,7 +46,12 @@ void Form1::pageWritten(const std::string& path)
     // Tab reaches the link, and Return or Space opens the page, as the key does from anywhere.
     Label3->setFocusPolicy(Qt::TabFocus);
     const QString key = OpenPageKey.toString(QKeySequence::NativeText);
-    Label3->setToolTip(fromUtf8(writtenPage_) + u'\n' + key + QString::fromUtf8(" — открыть страницу"));
+    std::string toolTip = writtenPage_;
+    if (outcome.hiddenTextLine)
+        toolTip += "\nВ строке " + std::to_string(*outcome.hiddenTextLine) +
+                   " есть текст, который браузер примет за разметку HTML и скроет\n(показать весь текст: «" +
+                   encoding_text::PlainText + "» в меню исходного файла)";
+    Label3->setToolTip(fromUtf8(toolTip) + u'\n' + key + QString::fromUtf8(" — открыть страницу"));
     Label3->setAccessibleDescription(QString::fromUtf8("Открыть страницу: ") + key);
 }
 

@@ -20,6 +20,10 @@ void SourceEncodingMenu::popUp(const QPoint& position)
     QMenu* const menu = box_.createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
+    QAction* const plainText = menu->addAction(QString::fromUtf8(encoding_text::PlainText));
+    plainText->setCheckable(true);
+    plainText->setChecked(plainText_);
+    connect(plainText, &QAction::toggled, this, [this](bool checked) { plainText_ = checked; });
     QMenu* const encodings = menu->addMenu(QString::fromUtf8(encoding_text::MenuTitle));
     encodings->setAccessibleName(encodings->title());
     auto* const group = new QActionGroup(encodings);

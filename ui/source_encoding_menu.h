@@ -1,7 +1,9 @@
 #pragma once
 // The source field's say in how the source is read: "Кодировка исходного текста" in its
 // context menu, with "Авто" and the encodings by name, and the tooltip that tells what the
-// last GO read. The choice holds until another is made or the program ends; nothing keeps it.
+// last GO read; beside it, whether the book is plain text, its "<" and "&" shown as they
+// stand, or markup, as a page always took it. Each choice holds until another is made or the
+// program ends; nothing keeps it.
 #include "platform/source_decoding.h"
 
 #include <QObject>
@@ -17,6 +19,7 @@ namespace quire {
 namespace encoding_text {
 inline constexpr const char* MenuTitle = "Кодировка исходного текста";
 inline constexpr const char* Automatic = "Авто";
+inline constexpr const char* PlainText = "Исходный текст без разметки HTML";
 }  // namespace encoding_text
 
 class SourceEncodingMenu : public QObject {
@@ -27,6 +30,8 @@ public:
 
     /// The chosen encoding's name; AutomaticEncoding until one is chosen.
     const std::string& chosen() const { return chosen_; }
+    /// True once the book is to be taken as plain text.
+    bool plainText() const { return plainText_; }
     /// Says in the box's tooltip what a run read the source as.
     void showReading(const SourceReading& reading);
 
@@ -35,6 +40,7 @@ private:
 
     QLineEdit& box_;
     std::string chosen_{AutomaticEncoding};
+    bool plainText_ = false;
 };
 
 /// "Кодировка: KOI8-R (определена)" and its kin: the tooltip for what a run read.

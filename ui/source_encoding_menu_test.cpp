@@ -1,6 +1,6 @@
 // The source field's context menu: the choice of encoding beside the field's own entries,
 // by mouse and by the menu key, held from one GO to the next, and the tooltip that says
-// what GO read.
+// what GO read; the plain-text entry beside it, and what "Готово..." says of hidden text.
 #include "tests/support/encoded_corpus.h"
 #include "tests/support/form1_fixture.h"
 #include "ui/source_encoding_menu.h"
@@ -42,6 +42,13 @@ protected:
         for (QAction* action : encodings.actions())
             if (action->text() == entry) action->trigger();
         QApplication::activePopupWidget()->close();
+    }
+    /// The plain-text entry of the menu that is open.
+    static QAction* plainTextEntry()
+    {
+        for (QAction* action : qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions())
+            if (action->text() == QString::fromUtf8("Исходный текст без разметки HTML")) return action;
+        return nullptr;
     }
     static QString checkedEntry(const QMenu& encodings)
     {
@@ -102,6 +109,34 @@ TEST_F(SourceEncodingMenuTest, ChoiceHoldsFromGoToGoAndTheTooltipSaysWhatWasRead
     EXPECT_EQ(form.Text2->toolTip(), QString::fromUtf8("Кодировка: KOI8-R (определена)"));
     go("\xE4\xE0");
     EXPECT_EQ(form.Text2->toolTip(), QString::fromUtf8("Кодировка: windows-1251 (по умолчанию)"));
+}
+
+TEST_F(SourceEncodingMenuTest, PlainTextHoldsFromGoToGoAndDoneTellsOfHiddenText)
+{
+    const std::string book = "Team <deity@lists.debian.org> &amp; AT&T";
+    EXPECT_NE(go(book).find(book), std::string::npos);
+    const QString hidden = QString::fromUtf8(
+        "/books/book.html\nВ строке 1 есть текст, который браузер примет за разметку HTML и скроет\n"
+        "(показать весь текст: «Исходный текст без разметки HTML» в меню исходного файла)\nCtrl+O — открыть страницу");
+    EXPECT_EQ(form.Label3->toolTip(), hidden);
+
+    ASSERT_NE(openEncodings(), nullptr);
+    ASSERT_NE(plainTextEntry(), nullptr);
+    EXPECT_TRUE(plainTextEntry()->isCheckable());
+    EXPECT_FALSE(plainTextEntry()->isChecked());
+    plainTextEntry()->trigger();
+    QApplication::activePopupWidget()->close();
+    const std::string plain = "Team &lt;deity@lists.debian.org&gt; &amp;amp; AT&amp;T";
+    EXPECT_NE(go(book).find(plain), std::string::npos);
+    EXPECT_EQ(form.Label3->toolTip(), QString::fromUtf8("/books/book.html\nCtrl+O — открыть страницу"));
+    EXPECT_NE(go(book).find(plain), std::string::npos);
+
+    openEncodings();
+    EXPECT_TRUE(plainTextEntry()->isChecked());
+    plainTextEntry()->trigger();
+    QApplication::activePopupWidget()->close();
+    EXPECT_NE(go(book).find(book), std::string::npos);
+    EXPECT_EQ(form.Label3->toolTip(), hidden);
 }
 
 }  // namespace

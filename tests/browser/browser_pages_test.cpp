@@ -69,6 +69,7 @@ struct PageCase {
     std::string blockText;   ///< the body block's text, paragraphs on lines of their own
     int paragraphs;          ///< lines of the block that a break ends
     std::vector<std::string> domHolds;  ///< fragments of the DOM as Chromium serialises it
+    bool plainText = false;  ///< GO takes the book as plain text
 };
 
 void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
@@ -110,6 +111,14 @@ model::Fields markupFields()
 
 const std::string Indent = Nbsp + Nbsp + Nbsp + Nbsp + Nbsp;
 
+// A book whose text looks like markup in places, and a browser would hide those.
+const std::vector<std::string> MarkedLines = {
+    "Письмо от Team <deity@lists.debian.org> и <\u2039...>>: <i>курсив</i> &amp; AT&T",
+    "Знаки: 5 < 7 > 3, &copy; &#233; &#xE9; <!-- c --> </p> <?x?>",
+};
+const std::string UtfLine = "Кафе «Caf\u00e9» <b>\u221e</b> &amp; наценка 5 \u20ac < 7 \u20ac, а в меню <em>всё</em> "
+                            "по-прежнему: кофе, чай и пирожки с капустой, как было при старом хозяине.";
+
 const PageCase Cases[] = {
     {"NovelInWindows1251", novelFields(), toAnsi(novelSource()), QColor("#F3E9D2"),
      "Зимняя дорога", "Зимняя дорога", "Иван Петров",
@@ -134,7 +143,28 @@ const PageCase Cases[] = {
       "<font size=\"3\" face=\"Courier New\" color=\"#006400\">Петров &amp; сыновья</font>",
       "<b>Глава <i>первая</i></b>", "—&nbsp;Цена: 5 &lt; 7 &amp; 9 &gt; 8.",
       "—&nbsp;Слово <b>жирное</b> в строке.</font></p>"}},
+    // Taken as plain text, the book shows whole, in windows-1251 and in UTF-8, whose
+    // characters the code page lacks are references of the reading's own.
+    {"PlainText1251", plainFields(), toAnsi(joined(MarkedLines, "\r\n")), QColor(),
+     "Заголовок", "Заголовок", "Автор", joined(MarkedLines, "\n"), 2,
+     {"Team &lt;deity@lists.debian.org&gt;", "&amp;amp; AT&amp;T"}, true},
+    {"PlainTextUtf8", plainFields(), UtfLine + "\r\n", QColor(), "Заголовок", "Заголовок", "Автор", UtfLine + "\n", 1,
+     {"Кафе «Café» &lt;b&gt;∞&lt;/b&gt; &amp;amp;"}, true},
 };
+
+/// The page in the folder in a frame that reports what its reader gets; its facts as JSON.
+QJsonObject probe(const fs::path& folder, Visit& visit)
+{
+    fs::copy_file(QUIRE_READER_PROBE, folder / "reader_probe.html");
+    visit = browser::visit(folder / "reader_probe.html", Window);
+    EXPECT_TRUE(visit.opened) << visit.errors;
+    std::smatch facts;
+    if (!std::regex_search(visit.dom, facts, std::regex("<pre id=\"facts\">([^<]*)</pre>"))) {
+        ADD_FAILURE() << "the probe wrote no facts:\n" << visit.dom;
+        return {};
+    }
+    return QJsonDocument::fromJson(QByteArray::fromStdString(facts[1])).object();
+}
 
 /// The page of a case, written by GO in a scratch folder with the background picture beside it.
 class BrowserPage : public ::testing::TestWithParam<PageCase> {
@@ -143,6 +173,7 @@ protected:
     {
         const PageCase& c = GetParam();
         run_.setFields(c.fields);
+        run_.window.plainText = c.plainText;
         reliability::writeFile(run_.window.source, c.source);
         if (c.picture.isValid()) {
             QImage picture(64, 64, QImage::Format_RGB32);
@@ -160,19 +191,7 @@ protected:
     {
         return QUrl::fromLocalFile(QString::fromStdString(run_.folder / name)).toString(QUrl::FullyEncoded).toStdString();
     }
-    /// The page in a frame that reports what its reader gets; its facts as JSON.
-    QJsonObject probe(Visit& visit)
-    {
-        fs::copy_file(QUIRE_READER_PROBE, run_.folder / "reader_probe.html");
-        visit = browser::visit(run_.folder / "reader_probe.html", Window);
-        EXPECT_TRUE(visit.opened) << visit.errors;
-        std::smatch facts;
-        if (!std::regex_search(visit.dom, facts, std::regex("<pre id=\"facts\">([^<]*)</pre>"))) {
-            ADD_FAILURE() << "the probe wrote no facts:\n" << visit.dom;
-            return {};
-        }
-        return QJsonDocument::fromJson(QByteArray::fromStdString(facts[1])).object();
-    }
+    QJsonObject probe(Visit& visit) { return browser::probe(run_.folder.path(), visit); }
 
 private:
     reliability::RealFilesRun run_;
@@ -342,6 +361,34 @@ TEST_P(BrowserPage, ScreenshotShowsGroundInksIndentBlock)
 
 INSTANTIATE_TEST_SUITE_P(Books, BrowserPage, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+// --- What Chromium hides of a book taken as markup ------------------------------------
+
+// The run says a browser would hide some of the book's text exactly when Chromium shows the
+// book's line otherwise than it stands.
+class HiddenText : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HiddenText, IsToldExactlyWhenChromiumHidesSome)
+{
+    const std::string line = GetParam();
+    reliability::RealFilesRun run;
+    run.setFields(plainFields());
+    reliability::writeFile(run.window.source, line);
+    run.go();
+    ASSERT_TRUE(run.window.written) << "GO wrote no page";
+    Visit visit;
+    const QJsonObject facts = probe(run.folder.path(), visit);
+    ASSERT_FALSE(facts.isEmpty());
+
+    const std::string shown = text(facts["block"].toObject(), "text");
+    EXPECT_EQ(run.window.written->hiddenTextLine.has_value(), shown != line) << "Chromium shows: " << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, HiddenText,
+                         ::testing::Values("Team <deity@lists.debian.org> пишет", "<\u2039...>> и <> и 5 < 7 > 3",
+                                           "a <1> b <Буква> c", "AT&T, R & D, &; &#; & и", "&copy 1999 и &amp;",
+                                           "&notit; и &T", "&#65 и &#x42", "x </ y> z", "<!-- заметка --> и <?php ?>",
+                                           "caf\u00e9 \u221e \u00bd"));
 
 }  // namespace
 }  // namespace quire::browser

@@ -125,7 +125,7 @@ TEST_F(InKoi8r, TheProgressBarIsInKoi8r)
 
     test_support::OnATerminal run(QUIRE_PROGRAM, folder.path(), {"--convert", "--force", "--page", "page.html", book},
                                   inLocale(Koi8rLocale));
-    const std::string bar = koi8r("книг  0.0/0.0 МБ  осталось --:--  ") + book;
+    const std::string bar = koi8r("книг  0,0/0,0 МБ  осталось --:--  ") + book;
     const bool drawn = run.readUntil(bar);
     ::close(held);
     const int status = run.finish();

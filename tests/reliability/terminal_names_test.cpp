@@ -83,7 +83,7 @@ TEST_P(HostileNames, QuotedInTheOverwriteQuestion)
 
     EXPECT_EQ(result.exitCode, exit_status::SomeNotWritten);
     EXPECT_EQ(result.errors, "quire-press: " + quoted(GetParam(), ".txt") + ": Файл " + quoted(GetParam(), ".html") +
-                                 " уже существует! Заменить его? Нет\n");
+                                 " уже существует: не заменён (заменить: --force)\n");
 }
 
 TEST_P(HostileNames, QuotedInAUsageError)

@@ -4,6 +4,7 @@
 #include "core/design_fields.h"
 #include "core/run_window.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ public:
                           .pagePath = output,
                           .fields = fields,
                           .backgroundAttr = backgroundAttr,
-                          .sourceEncoding = encoding};
+                          .sourceEncoding = encoding,
+                          .plainText = plainText};
     }
     void setStatusCaption(const std::string& text) override { status = text; }
     void setCaption(std::string_view text) override { captions.emplace_back(text); }
@@ -28,6 +30,7 @@ public:
         events.push_back("lock");
     }
     void sourceRead(const SourceReading& read) override { reading = read; }
+    void pageWritten(const RunOutcome& outcome) override { written = outcome; }
     void UnlockControls() override
     {
         locked = false;
@@ -47,6 +50,8 @@ public:
     bool locked = false;
     std::string encoding{AutomaticEncoding};  ///< the encoding the request names
     SourceReading reading;                    ///< what the run last told it read
+    bool plainText = false;                   ///< the request takes the book as plain text
+    std::optional<RunOutcome> written;        ///< the outcome of the last run that wrote its page
 };
 
 }  // namespace quire
