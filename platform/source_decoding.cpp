@@ -1,6 +1,7 @@
 #include "platform/source_decoding.h"
 
 #include "platform/runtime_error.h"
+#include "platform/unmarked_utf16.h"
 #include "platform/utf8_to_cp1251.h"
 
 #include <iconv.h>
@@ -145,6 +146,9 @@ DecodedSource decodeSource(std::string bytes, std::string_view encoding)
     for (const ByteOrderMark& mark : ByteOrderMarks)
         if (mark.encoding != Utf8 && view.starts_with(mark.bytes))
             return decodeAs(std::move(bytes), mark.bytes.size(), mark.encoding, EncodingOrigin::Detected);
+    // Before UTF-8, which takes UTF-16's zero bytes for characters of its own.
+    if (const std::optional<std::string_view> utf16 = detectUnmarkedUtf16(view))
+        return decodeAs(std::move(bytes), 0, *utf16, EncodingOrigin::Detected);
     // A UTF-8 mark in front of a body that is not UTF-8 (a windows-1251 book saved behind
     // one) says nothing about the body: the detector reads the body alone, and the page
     // keeps the mark's bytes with it.

@@ -1,7 +1,7 @@
 #pragma once
 // How a source file's bytes become the page's windows-1251 text: the encoding the user
-// chose, or else a byte-order mark, a check for UTF-8 and the code-page detector, in that
-// order. Whatever is not sure is taken for windows-1251, whose bytes pass untouched.
+// chose, or else a byte-order mark, UTF-16's zero bytes, a check for UTF-8 and the code-page
+// detector, in that order. Whatever is not sure is taken for windows-1251, whose bytes pass untouched.
 #include "platform/code_page_detector.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ inline constexpr auto ListedEncodings = [] {
 
 /// How the encoding a source was read in came about.
 enum class EncodingOrigin {
-    Detected,  ///< its byte-order mark, its UTF-8 or the detector said so
+    Detected,  ///< its byte-order mark, its UTF-16 or UTF-8, or the detector said so
     Assumed,   ///< nothing was sure: windows-1251
     Chosen,    ///< the user named it
 };
