@@ -32,10 +32,10 @@ The run of --convert:
   -o, --page=PATH              the page of the one SOURCE; - for standard output
       --page-dir=DIR           put every page into the existing folder DIR
       --source-encoding=NAME   read every SOURCE in NAME, any name iconv knows
-                               (koi8-r, cp866, utf-16le...); auto, the default,
-                               goes by a byte-order mark, UTF-8 or the detector of
-                               Russian code pages; windows-1251 takes the bytes as
-                               they are
+                               (koi8-u, cp866, utf-16le...); auto, the default,
+                               goes by a byte-order mark, UTF-16, UTF-8 or the
+                               detector of Cyrillic code pages; windows-1251 takes
+                               the bytes as they are
       --force                  replace existing pages (otherwise they are skipped)
   -j, --jobs=N                 convert N books at once (one per processor)
   -q, --quiet                  no progress bar and no summary line
@@ -72,9 +72,10 @@ constexpr const char* RussianAfterFields = R"(
   -o, --page=ПУТЬ              страница единственного ИСХОДНОГО; "-" - стандартный вывод
       --page-dir=ПАПКА         класть все страницы в существующую ПАПКУ
       --source-encoding=ИМЯ    читать каждый ИСХОДНЫЙ в кодировке ИМЯ, любой, что знает
-                               iconv (koi8-r, cp866, utf-16le...); auto, по умолчанию, -
-                               по метке порядка байтов, по UTF-8 или по распознаванию
-                               русских кодовых страниц; windows-1251 - байты как есть
+                               iconv (koi8-u, cp866, utf-16le...); auto, по умолчанию, -
+                               по метке порядка байтов, по UTF-16, по UTF-8 или по
+                               распознаванию кириллических кодовых страниц;
+                               windows-1251 - байты как есть
       --force                  заменять существующие страницы (иначе книга пропускается)
   -j, --jobs=N                 конвертировать N книг одновременно (по числу процессоров)
   -q, --quiet                  без индикатора хода и без итоговой строки

@@ -11,9 +11,10 @@
 
 namespace quire {
 
-/// The code pages told apart, as iconv names them; windows-1251 first.
-inline constexpr std::array<std::string_view, 5> CyrillicCodePages = {
-    "windows-1251", "KOI8-R", "IBM866", "ISO-8859-5", "MacCyrillic",
+/// The code pages told apart, as iconv names them; windows-1251 first, and KOI8-R before
+/// KOI8-U, which reads Russian text the same.
+inline constexpr std::array<std::string_view, 6> CyrillicCodePages = {
+    "windows-1251", "KOI8-R", "KOI8-U", "IBM866", "ISO-8859-5", "MacCyrillic",
 };
 
 /// The code page the detector is sure of; nothing when it is not sure or finds no Cyrillic text.
