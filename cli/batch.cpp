@@ -19,7 +19,8 @@ int threadsFor(const ConvertOptions& options)
     return std::max(1, std::min(wanted, static_cast<int>(options.sources.size())));
 }
 
-BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, BatchProgress& progress, int threads)
+BatchCounts convertBatch(const ConvertOptions& options, Language language, Terminal& terminal, BatchProgress& progress,
+                         int threads)
 {
     std::atomic<int> nextBook{0};
     std::atomic<int> written{0}, skipped{0}, failed{0};
@@ -29,7 +30,7 @@ BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, Batc
         for (int book = nextBook++; book < books && !interrupted(); book = nextBook++) {
             progress.started(thread, book);
             const RunEnd end =
-                convertBook(options, options.sources[static_cast<std::size_t>(book)], terminal, progress.slot(thread));
+                convertBook(options, language, options.sources[static_cast<std::size_t>(book)], terminal, progress.slot(thread));
             progress.ended(thread);
             if (end == RunEnd::Written) ++written;
             // A page another program made meanwhile is kept, as a No would keep it.

@@ -5,6 +5,7 @@
 #include "cli/terminal_message_box.h"
 #include "core/conversion_run.h"
 #include "core/page_path.h"
+#include "doors/reading_texts.h"
 #include "platform/path_parts.h"
 #include "platform/posix/posix_text_files.h"
 #include "platform/runtime_error.h"
@@ -66,8 +67,8 @@ std::string pagePathFor(const ConvertOptions& options, const std::string& source
 
 namespace {
 
-RunEnd convertBookOrThrow(const ConvertOptions& options, const std::string& source, Terminal& terminal,
-                          BatchProgress::Slot& progress)
+RunEnd convertBookOrThrow(const ConvertOptions& options, Language language, const std::string& source,
+                          Terminal& terminal, BatchProgress::Slot& progress)
 {
     StandardInput input;
     if (source == StandardStream) {
@@ -90,18 +91,20 @@ RunEnd convertBookOrThrow(const ConvertOptions& options, const std::string& sour
                              .fields = options.fields,
                              .backgroundAttr = backgroundAttribute(options.picture),
                              .sourceEncoding = options.sourceEncoding};
-    return run.convert(request, listener).end;
+    const RunOutcome outcome = run.convert(request, listener);
+    if (options.verbose && outcome.reading) terminal.writeLine(messageLine(source, readingText(language, *outcome.reading)));
+    return outcome.end;
 }
 
 }  // namespace
 
-RunEnd convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+RunEnd convertBook(const ConvertOptions& options, Language language, const std::string& source, Terminal& terminal,
                    BatchProgress::Slot& progress)
 {
     // A book that finds too little memory fails alone, in the window's words, and the
     // others go on.
     try {
-        return convertBookOrThrow(options, source, terminal, progress);
+        return convertBookOrThrow(options, language, source, terminal, progress);
     } catch (const std::bad_alloc&) {
         terminal.writeLine(messageLine(source, errorMessage(error_number::OutOfMemory)));
         return RunEnd::Failed;

@@ -6,6 +6,7 @@
 #include "cli/convert_options.h"
 #include "cli/terminal.h"
 #include "core/run_outcome.h"
+#include "doors/door_texts.h"
 
 #include <string>
 
@@ -15,8 +16,9 @@ namespace quire::cli {
 /// (or in --page-dir) with its extension replaced.
 std::string pagePathFor(const ConvertOptions& options, const std::string& source);
 
-/// Converts the source into its page and says how that ended; what went wrong is on the terminal by then.
-RunEnd convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
+/// Converts the source into its page and says how that ended; what went wrong is on the terminal by then,
+/// and with --verbose what the source was read as, in the language given.
+RunEnd convertBook(const ConvertOptions& options, Language language, const std::string& source, Terminal& terminal,
                    BatchProgress::Slot& progress);
 
 }  // namespace quire::cli

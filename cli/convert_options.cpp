@@ -58,6 +58,10 @@ private:
             options.quiet = true;
             return;
         }
+        if (argument == "--verbose" || argument == "-v") {
+            options.verbose = true;
+            return;
+        }
         if (argument.rfind("-j", 0) == 0 && argument.size() > 2) {
             options.jobs = jobsFrom(argument.substr(2));
             return;

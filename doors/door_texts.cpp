@@ -39,6 +39,8 @@ The run of --convert:
       --force                  replace existing pages (otherwise they are skipped)
   -j, --jobs=N                 convert N books at once (one per processor)
   -q, --quiet                  no progress bar and no summary line
+  -v, --verbose                a line per book: the encoding it was read in, and
+                               whether it was detected, assumed or chosen
 
   -h, --help                   show this help and exit
       --version                show the version and exit
@@ -79,6 +81,8 @@ constexpr const char* RussianAfterFields = R"(
       --force                  заменять существующие страницы (иначе книга пропускается)
   -j, --jobs=N                 конвертировать N книг одновременно (по числу процессоров)
   -q, --quiet                  без индикатора хода и без итоговой строки
+  -v, --verbose                строка на книгу: в какой кодировке она прочитана и
+                               определена ли кодировка, принята по умолчанию или выбрана
 
   -h, --help                   показать эту справку и выйти
       --version                показать версию и выйти
