@@ -21,7 +21,6 @@ using test_support::CyrillicCorpus;
 using test_support::CyrillicLength;
 
 constexpr const char* Languages[] = {"ru", "uk", "be", "bg", "sr", "mk"};
-constexpr const char* OtherCodePages[] = {"KOI8-R", "KOI8-U", "IBM866", "ISO-8859-5", "MacCyrillic"};
 
 /// The text in the encoding; nothing when the encoding lacks one of its characters.
 std::optional<std::string> heldIn(std::string_view utf8, const char* encoding)

@@ -30,13 +30,13 @@ Case caseOf(unsigned char byte, const CodePageSigns& codePage)
 char32_t decoded(iconv_t cd, unsigned char byte)
 {
     char in = static_cast<char>(byte);
-    char32_t out = 0;
+    wchar_t out = 0;  // glibc's wchar_t is UCS-4 in the machine's byte order
     char* inPtr = &in;
     auto* outPtr = reinterpret_cast<char*>(&out);
     std::size_t inLeft = 1, outLeft = sizeof out;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return 0;
-    return out;
+    return static_cast<char32_t>(out);
 }
 
 /// A capital's small letter, for the Cyrillic capitals the model's letters have.
@@ -53,7 +53,7 @@ char32_t smallLetter(char32_t c)
 CodePageSigns codePageSigns(const char* iconvName)
 {
     CodePageSigns signs;
-    const iconv_t cd = iconv_open("UTF-32LE", iconvName);
+    const iconv_t cd = iconv_open("WCHAR_T", iconvName);
     if (cd == reinterpret_cast<iconv_t>(-1)) return signs;
     for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
         const char32_t c = decoded(cd, static_cast<unsigned char>(byte));
