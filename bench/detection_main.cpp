@@ -1,11 +1,12 @@
 // How often a source is read right, by encoding and length, on Debian's translation
 // catalogues in Russian, Ukrainian, Belarusian, Bulgarian, Serbian and Macedonian, those the
-// detector's model was drawn from left out. A sample is read right when the automatic reading
+// detector's model was drawn from left out, and on words of the hunspell dictionaries. A sample is read right when the automatic reading
 // gives the text the sample's own encoding gives; it is counted for an encoding only when the
 // encoding holds all of it. Fails when a budget fails: windows-1251 and UTF-8 never change,
 // UTF-16 without a mark is always found, and the other code pages are read right on every
 // paragraph and book and on 97 % of lines.
 #include "bench/catalogue_texts.h"
+#include "bench/dictionary_words.h"
 #include "platform/source_decoding.h"
 
 #include <iconv.h>
@@ -22,7 +23,7 @@ constexpr std::array<const char*, 6> Languages = {"ru", "uk", "be", "bg", "sr", 
 constexpr std::array<const char*, 9> Encodings = {"windows-1251", "KOI8-R",   "KOI8-U",   "IBM866", "ISO-8859-5",
                                                   "MacCyrillic",  "UTF-16LE", "UTF-16BE", "UTF-8"};
 
-enum class Length { Word, Line, Paragraph, Book };
+enum class Length { DictionaryWord, Word, Line, Paragraph, Book };
 
 struct LengthRow {
     Length length;
@@ -30,7 +31,8 @@ struct LengthRow {
     std::size_t samples;  ///< at most, in each language
 };
 
-constexpr std::array<LengthRow, 4> Lengths = {
+constexpr std::array<LengthRow, 5> Lengths = {
+    LengthRow{Length::DictionaryWord, "dictionary words", 10000},
     LengthRow{Length::Word, "words", 3000},
     LengthRow{Length::Line, "lines 20-80", 3000},
     LengthRow{Length::Paragraph, "paragraphs 300+", 600},
@@ -82,6 +84,7 @@ std::vector<std::string> samples(const std::vector<std::string>& texts, const Le
     for (const std::string& text : texts) {
         if (cut.size() == row.samples) break;
         switch (row.length) {
+        case Length::DictionaryWord: cut.push_back(text); break;
         case Length::Word:
             for (std::size_t start = 0; start < text.size() && cut.size() < row.samples;) {
                 const std::size_t end = std::min(text.find_first_of(" \n\t", start), text.size());
@@ -120,9 +123,23 @@ struct Tally {
 std::optional<double> budget(const std::string& encoding, Length length)
 {
     if (encoding == "windows-1251" || encoding == "UTF-8") return 100.0;
-    if (length == Length::Word) return std::nullopt;
+    if (length == Length::Word || length == Length::DictionaryWord) return std::nullopt;
     if (encoding.starts_with("UTF-16")) return 100.0;
     return length == Length::Line ? 97.0 : 100.0;
+}
+
+/// Each encoding's texts, language by language, of those it holds whole, so that samples are
+/// cut from them alone and a book in KOI8-R is as long as one in windows-1251.
+std::vector<std::vector<std::vector<std::string>>> heldIn(const std::vector<std::vector<std::string>>& texts)
+{
+    std::vector<std::vector<std::vector<std::string>>> held(Encodings.size());
+    for (std::size_t e = 0; e < Encodings.size(); ++e)
+        for (const auto& language : texts) {
+            held[e].emplace_back();
+            for (const std::string& text : language)
+                if (!recoded(text, Encodings[e]).empty()) held[e].back().push_back(text);
+        }
+    return held;
 }
 
 }  // namespace
@@ -137,17 +154,12 @@ int main()
             return 1;
         }
     }
-    // Each encoding's samples are made of the translations it holds whole, so that a book in
-    // KOI8-R is as long as one in windows-1251.
-    std::vector<std::vector<std::vector<std::string>>> held(Encodings.size());
-    for (std::size_t e = 0; e < Encodings.size(); ++e)
-        for (const auto& language : texts) {
-            held[e].emplace_back();
-            for (const std::string& text : language)
-                if (!recoded(text, Encodings[e]).empty()) held[e].back().push_back(text);
-        }
+    std::vector<std::vector<std::string>> words;
+    for (const char* language : Languages) words.push_back(quire::bench::dictionaryWords(language, 15));
+    const auto catalogues = heldIn(texts), dictionaries = heldIn(words);
     bool withinBudgets = true;
     for (const LengthRow& row : Lengths) {
+        const auto& held = row.length == Length::DictionaryWord ? dictionaries : catalogues;
         std::printf("\n%-16s", row.name);
         for (const char* language : Languages) std::printf(" %8s", language);
         std::printf(" %8s %8s\n", "all", "samples");

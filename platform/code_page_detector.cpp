@@ -16,6 +16,14 @@ constexpr std::size_t SampleSize = 16 * 1024;
 // of the bench's catalogues changed either; the rest is room for texts it does not have.
 constexpr long Margin = 10 * 8;
 
+// The bytes that must read differently before windows-1251 is left: more than one, and six
+// where windows-1251 reads no word of small letters. Capitals alone in windows-1251 are small
+// letters alone in KOI8, and neither an abbreviation ("ЧПУ", "ОУНБ") nor a unit or a name in
+// mixed case ("мкФ", "дНТФ" of the hunspell dictionaries) is a word of any language, so the
+// model's word on so few letters is not enough.
+constexpr std::size_t LeastEvidence = 2;
+constexpr std::size_t LeastEvidenceWithoutSmallWords = 6;
+
 /// Where the sample starts: at the line of the first byte outside ASCII, since a book may
 /// open with pages of ASCII (a licence, a table of contents) that say nothing.
 std::size_t sampleStart(std::string_view bytes)
@@ -126,7 +134,9 @@ std::optional<std::string> detectCyrillicCodePage(std::string_view bytes)
             least = std::min(least, costs[worse][language] - costs[better][language]);
         return least;
     };
-    if (lead(0, other) >= Margin && bytesOfEvidence(sample, codePages()[0], codePages()[other]) >= 2)
+    const std::size_t leastEvidence =
+        wordShapes(sample, codePages()[0]).smallWords == 0 ? LeastEvidenceWithoutSmallWords : LeastEvidence;
+    if (lead(0, other) >= Margin && bytesOfEvidence(sample, codePages()[0], codePages()[other]) >= leastEvidence)
         return std::string(CyrillicCodePages[other]);
     // windows-1251 is the answer anyway; it is told as found when its best language reads it
     // half as surely again better than any other code page.

@@ -78,12 +78,13 @@ TEST(CyrillicDetection, Windows1251NeverChangesAtAnyLength)
 
 // What other code pages or UTF-8 took windows-1251 books for: quotes and Serbian letters
 // where MacCyrillic keeps capitals, short Ukrainian and Belarusian words that are valid
-// UTF-8, Bulgarian capitals that read as KOI8-R's small letters, « » that CP866 has as letters.
+// UTF-8, Bulgarian capitals, abbreviations and units that read as KOI8-R's small letters or
+// as MacCyrillic, « » that CP866 has as letters.
 TEST(CyrillicDetection, Windows1251ThatPassesForAnotherEncodingStays)
 {
     for (const char* utf8 : {"„OFS_DELTA“", "Ні", "кіў", "Ні, дзякуй", "ПОДРАЖАВАНЕ", "Файл — «%s»",
                              "Виберіть «%s», щоб продовжити", "Ђорђе, џеп и њива", "Љубљана", "Ќе ја најдеш ѓердан",
-                             "Не могу да пронађем „%s“: %s"}) {
+                             "Не могу да пронађем „%s“: %s", "ЧПУ", "ОУНБ", "ЖТП", "ЮФ", "мкФ", "дНТФ"}) {
         const std::string bytes = test_support::encoded(utf8, "windows-1251");
         EXPECT_EQ(decodeSource(bytes, AutomaticEncoding).text, bytes) << utf8;
     }

@@ -130,7 +130,9 @@ WordShapes wordShapes(std::string_view bytes, const CodePageSigns& codePage)
         }
         if (high) {
             ++shapes.words;
-            shapes.malformed += latin || (capitalAfterFirst && smallSeen);
+            const bool malformed = latin || (capitalAfterFirst && smallSeen);
+            shapes.malformed += malformed;
+            shapes.smallWords += !malformed && smallSeen;
         }
         start = end;
     }

@@ -33,6 +33,7 @@ struct WordShapes {
     std::size_t bytesOver7F = 0;
     std::size_t noLetters = 0;  ///< bytes over 0x7F that are no letter
     std::size_t others = 0;     ///< bytes over 0x7F that are neither a letter nor a mark of text
+    std::size_t smallWords = 0;  ///< well-formed words with a small letter: "слово", "Слово"
 };
 WordShapes wordShapes(std::string_view bytes, const CodePageSigns& codePage);
 
