@@ -175,7 +175,8 @@ int main()
                     const std::string right = quire::decodeSource(bytes, encoding).text;
                     tally.right += quire::decodeSource(bytes, quire::AutomaticEncoding).text == right;
                 }
-                std::printf(" %7.2f%%", tally.share());
+                if (tally.total == 0) std::printf(" %8s", "-");
+                else std::printf(" %7.2f%%", tally.share());
                 all.total += tally.total;
                 all.right += tally.right;
             }

@@ -50,6 +50,7 @@ const DecodingCase DecodingCases[] = {
     {"Utf16LeWithoutMark", "\x1C\x04\x3E\x04\x40\x04\x3E\x04\x37\x04"s, "auto", Moroz, {"UTF-16LE", EncodingOrigin::Detected}},
     {"Utf16BeWithoutMark", "\x04\x1C\x04\x3E\x04\x40\x04\x3E\x04\x37"s, "auto", Moroz, {"UTF-16BE", EncodingOrigin::Detected}},
     {"Utf16WithoutMarkOneLetter", "\x32\x04"s, "auto", "\xE2", {"UTF-16LE", EncodingOrigin::Detected}},
+    {"Utf16WithoutMarkBothHalvesOfYe", "\x04\x04\x32\x04\x30\x04"s, "auto", "\xAA\xE2\xE0", {"UTF-16LE", EncodingOrigin::Detected}},
     {"Utf16WithoutMarkQuotes", "\x20\x1E\x04\x14\x20\x1C"s, "auto", "\x84\xC4\x93", {"UTF-16BE", EncodingOrigin::Detected}},
     {"Utf16AsciiWithoutMark", "O\0n\0e\0.\0\r\0\n\0"s, "auto", "One.\r\n", {"UTF-16LE", EncodingOrigin::Detected}},
     {"Utf16WithoutMarkOddLastByte", "\0A\0B\0"s, "auto", "AB&#65533;", {"UTF-16BE", EncodingOrigin::Detected}},

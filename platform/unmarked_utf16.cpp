@@ -19,16 +19,22 @@ bool isTextCharacter(char high, char low)
 
 std::optional<std::string_view> detectUnmarkedUtf16(std::string_view bytes)
 {
-    const std::size_t characters = std::min(bytes.size() / 2, SampleCharacters);
-    if (characters == 0) return std::nullopt;
-    std::size_t first = 0, second = 0;
-    for (std::size_t i = 0; i < characters; ++i) {
-        first += isTextCharacter(bytes[2 * i], bytes[2 * i + 1]);
-        second += isTextCharacter(bytes[2 * i + 1], bytes[2 * i]);
+    const std::size_t pairs = std::min(bytes.size() / 2, SampleCharacters);
+    std::size_t characters = 0, first = 0, second = 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const char one = bytes[2 * i], other = bytes[2 * i + 1];
+        // U+0000 is no character of text (UTF-32 has two such bytes in every character), and
+        // "Є", U+0404, reads the same in either order.
+        if (one == '\0' && other == '\0') return std::nullopt;
+        if (one == '\x04' && other == '\x04') continue;
+        ++characters;
+        first += isTextCharacter(one, other);
+        second += isTextCharacter(other, one);
     }
-    // Three characters in four of ASCII or Cyrillic; in the other half, a rare letter
-    // (U+0100, U+0404 "Є") at most.
-    const auto holds = [&](std::size_t high, std::size_t low) { return high * 4 >= characters * 3 && low * 16 <= characters; };
+    // Three characters in four of ASCII or Cyrillic, and seldom one the other way round.
+    const auto holds = [&](std::size_t high, std::size_t low) {
+        return characters > 0 && high * 4 >= characters * 3 && low * 16 <= characters;
+    };
     if (holds(second, first)) return "UTF-16LE";
     if (holds(first, second)) return "UTF-16BE";
     return std::nullopt;
