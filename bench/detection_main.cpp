@@ -20,8 +20,12 @@
 namespace {
 
 constexpr std::array<const char*, 6> Languages = {"ru", "uk", "be", "bg", "sr", "mk"};
-constexpr std::array<const char*, 9> Encodings = {"windows-1251", "KOI8-R",   "KOI8-U",   "IBM866", "ISO-8859-5",
-                                                  "MacCyrillic",  "UTF-16LE", "UTF-16BE", "UTF-8"};
+/// The code pages the detector tells apart, UTF-16 without a mark, and UTF-8.
+const std::vector<std::string> Encodings = [] {
+    std::vector<std::string> all(quire::CyrillicCodePages.begin(), quire::CyrillicCodePages.end());
+    all.insert(all.end(), {"UTF-16LE", "UTF-16BE", "UTF-8"});
+    return all;
+}();
 
 enum class Length { DictionaryWord, Word, Line, Paragraph, Book };
 
@@ -137,7 +141,7 @@ std::vector<std::vector<std::vector<std::string>>> heldIn(const std::vector<std:
         for (const auto& language : texts) {
             held[e].emplace_back();
             for (const std::string& text : language)
-                if (!recoded(text, Encodings[e]).empty()) held[e].back().push_back(text);
+                if (!recoded(text, Encodings[e].c_str()).empty()) held[e].back().push_back(text);
         }
     return held;
 }
@@ -164,7 +168,7 @@ int main()
         for (const char* language : Languages) std::printf(" %8s", language);
         std::printf(" %8s %8s\n", "all", "samples");
         for (std::size_t e = 0; e < Encodings.size(); ++e) {
-            const std::string encoding = Encodings[e];
+            const std::string& encoding = Encodings[e];
             std::printf("%-16s", encoding.c_str());
             Tally all;
             for (const auto& language : held[e]) {
