@@ -12,8 +12,8 @@ namespace {
 constexpr std::size_t SampleSize = 16 * 1024;
 
 // How much better, in the models' eighths of -ln p, another code page must read a text than
-// windows-1251 does in every language: e^10 to one. At e^8 no windows-1251 word, line or book
-// of the bench's catalogues changed either; the rest is room for texts it does not have.
+// windows-1251 does in every language: e^10 to one. At e^6 no windows-1251 word, line or book
+// of the bench's changed either; the rest is room for texts it does not have.
 constexpr long Margin = 10 * 8;
 
 // The bytes that must read differently before windows-1251 is left: more than one, and six
