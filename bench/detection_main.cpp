@@ -1,33 +1,52 @@
-// How often a source in one of the Russian code pages is read right, on Debian's Russian
-// fortunes (fortunes-ru) cut into samples of a given length: through the program's own
-// reading (libenca with its Russian model and the program's checks), and through libenca
-// and libuchardet alone. A sample is read right when its text comes out as the UTF-8
-// original's; an unsure answer counts as windows-1251, as the program takes it.
+// How often a source is read right, by encoding and length, on Debian's translation
+// catalogues in Russian, Ukrainian, Belarusian, Bulgarian, Serbian and Macedonian, those the
+// detector's model was drawn from left out, and on words of the hunspell dictionaries. A sample is read right when the automatic reading
+// gives the text the sample's own encoding gives; it is counted for an encoding only when the
+// encoding holds all of it. Fails when a budget fails: windows-1251 and UTF-8 never change,
+// UTF-16 without a mark is always found, and the other code pages are read right on every
+// paragraph and book and on 97 % of lines.
+#include "bench/catalogue_texts.h"
+#include "bench/dictionary_words.h"
 #include "platform/source_decoding.h"
 
-#include <enca.h>
 #include <iconv.h>
-#ifdef QUIRE_WITH_UCHARDET
-#include <uchardet/uchardet.h>
-#endif
 
-#include <cctype>
+#include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* Fortunes = "/usr/share/games/fortunes/ru";
-constexpr std::size_t SamplesPerLength = 4000;
+constexpr std::array<const char*, 6> Languages = {"ru", "uk", "be", "bg", "sr", "mk"};
+/// The code pages the detector tells apart, UTF-16 without a mark, and UTF-8.
+const std::vector<std::string> Encodings = [] {
+    std::vector<std::string> all(quire::CyrillicCodePages.begin(), quire::CyrillicCodePages.end());
+    all.insert(all.end(), {"UTF-16LE", "UTF-16BE", "UTF-8"});
+    return all;
+}();
+
+enum class Length { DictionaryWord, Word, Line, Paragraph, Book };
+
+struct LengthRow {
+    Length length;
+    const char* name;
+    std::size_t samples;  ///< at most, in each language
+};
+
+constexpr std::array<LengthRow, 5> Lengths = {
+    LengthRow{Length::DictionaryWord, "dictionary words", 10000},
+    LengthRow{Length::Word, "words", 3000},
+    LengthRow{Length::Line, "lines 20-80", 3000},
+    LengthRow{Length::Paragraph, "paragraphs 300+", 600},
+    LengthRow{Length::Book, "books 20,000+", 20},
+};
 
 /// The text in another encoding; empty when the encoding cannot hold all of it.
-std::string recoded(const std::string& text, const char* to, const char* from)
+std::string recoded(const std::string& text, const char* to)
 {
-    const iconv_t cd = iconv_open(to, from);
+    const iconv_t cd = iconv_open(to, "UTF-8");
     std::string out(text.size() * 4 + 16, '\0');
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size(), outLeft = out.size();
@@ -39,120 +58,139 @@ std::string recoded(const std::string& text, const char* to, const char* from)
     return out;
 }
 
-/// Every fortune as one paragraph, in UTF-8.
-std::vector<std::string> fortunes()
+std::size_t characters(const std::string& utf8)
 {
-    std::vector<std::string> texts;
-    for (const auto& entry : std::filesystem::directory_iterator(Fortunes)) {
-        if (entry.path().extension() != ".u8") continue;
-        std::ifstream file(entry.path());
-        std::stringstream whole;
-        whole << file.rdbuf();
-        std::string flat;
-        for (char c : whole.str()) {
-            if (c == '%' && (flat.empty() || flat.back() == ' ')) continue;
-            if (c == '\n' || c == '\t') c = ' ';
-            if (c == ' ' && !flat.empty() && flat.back() == ' ') continue;
-            flat += c;
-        }
-        texts.push_back(flat);
-    }
-    return texts;
+    std::size_t count = 0;
+    for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
 }
 
-/// Samples of `characters` characters each, cut one after another from the fortunes.
-std::vector<std::string> samples(const std::vector<std::string>& texts, std::size_t characters)
+bool hasCyrillic(const std::string& utf8)
+{
+    for (std::size_t i = 0; i + 1 < utf8.size(); ++i)
+        if (static_cast<unsigned char>(utf8[i]) >= 0xD0 && static_cast<unsigned char>(utf8[i]) <= 0xD3) return true;
+    return false;
+}
+
+std::string flat(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n' || c == '\t' || c == '\r') c = ' ';
+    return text;
+}
+
+/// The language's samples of one length: its words with a Cyrillic letter, its translations
+/// of 20 to 80 characters, and translations one after another joined into paragraphs and books.
+std::vector<std::string> samples(const std::vector<std::string>& texts, const LengthRow& row)
 {
     std::vector<std::string> cut;
-    std::string sample;
-    std::size_t count = 0;
+    std::string joined;
     for (const std::string& text : texts) {
-        for (std::size_t i = 0; i < text.size() && cut.size() < SamplesPerLength; ++i) {
-            sample += text[i];
-            const bool ends = i + 1 == text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80;
-            if (ends && ++count == characters) {
-                cut.push_back(sample);
-                sample.clear();
-                count = 0;
+        if (cut.size() == row.samples) break;
+        switch (row.length) {
+        case Length::DictionaryWord: cut.push_back(text); break;
+        case Length::Word:
+            for (std::size_t start = 0; start < text.size() && cut.size() < row.samples;) {
+                const std::size_t end = std::min(text.find_first_of(" \n\t", start), text.size());
+                const std::string word = text.substr(start, end - start);
+                if (hasCyrillic(word)) cut.push_back(word);
+                start = end + 1;
             }
+            break;
+        case Length::Line: {
+            const std::size_t length = characters(text);
+            if (length >= 20 && length <= 80 && hasCyrillic(text)) cut.push_back(flat(text));
+            break;
+        }
+        case Length::Paragraph:
+        case Length::Book: {
+            const bool book = row.length == Length::Book;
+            joined += joined.empty() ? "" : book ? "\n" : " ";
+            joined += book ? text : flat(text);
+            if (characters(joined) >= (book ? 20000 : 300)) {
+                if (hasCyrillic(joined)) cut.push_back(joined);
+                joined.clear();
+            }
+            break;
+        }
         }
     }
     return cut;
 }
 
-/// The iconv name for a detector's answer among the five code pages; windows-1251 for any other.
-std::string codePageOf(const char* answer)
+struct Tally {
+    std::size_t total = 0, right = 0;
+    double share() const { return total == 0 ? 100.0 : 100.0 * static_cast<double>(right) / static_cast<double>(total); }
+};
+
+/// The share of samples that must be read right; nothing where no budget holds.
+std::optional<double> budget(const std::string& encoding, Length length)
 {
-    std::string letters;
-    for (const char* c = answer; c != nullptr && *c != '\0'; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) letters += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-    for (const char* name : {"KOI8-R", "IBM866", "ISO-8859-5", "MacCyrillic"}) {
-        std::string known;
-        for (const char* c = name; *c != '\0'; ++c)
-            if (std::isalnum(static_cast<unsigned char>(*c))) known += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-        if (letters == known) return name;
-    }
-    return "windows-1251";
+    if (encoding == "windows-1251" || encoding == "UTF-8") return 100.0;
+    if (length == Length::Word || length == Length::DictionaryWord) return std::nullopt;
+    if (encoding.starts_with("UTF-16")) return 100.0;
+    return length == Length::Line ? 97.0 : 100.0;
 }
 
-std::string byEnca(const std::string& bytes)
+/// Each encoding's texts, language by language, of those it holds whole, so that samples are
+/// cut from them alone and a book in KOI8-R is as long as one in windows-1251.
+std::vector<std::vector<std::vector<std::string>>> heldIn(const std::vector<std::vector<std::string>>& texts)
 {
-    const EncaAnalyser analyser = enca_analyser_alloc("ru");
-    enca_set_multibyte(analyser, 0);
-    enca_set_ambiguity(analyser, 0);
-    const EncaEncoding found = enca_analyse_const(analyser, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    enca_analyser_free(analyser);
-    return codePageOf(found.charset == ENCA_CS_UNKNOWN ? nullptr : enca_charset_name(found.charset, ENCA_NAME_STYLE_ICONV));
+    std::vector<std::vector<std::vector<std::string>>> held(Encodings.size());
+    for (std::size_t e = 0; e < Encodings.size(); ++e)
+        for (const auto& language : texts) {
+            held[e].emplace_back();
+            for (const std::string& text : language)
+                if (!recoded(text, Encodings[e].c_str()).empty()) held[e].back().push_back(text);
+        }
+    return held;
 }
-
-#ifdef QUIRE_WITH_UCHARDET
-std::string byUchardet(const std::string& bytes)
-{
-    uchardet_t detector = uchardet_new();
-    uchardet_handle_data(detector, bytes.data(), bytes.size());
-    uchardet_data_end(detector);
-    const std::string answer = codePageOf(uchardet_get_charset(detector));
-    uchardet_delete(detector);
-    return answer;
-}
-#endif
 
 }  // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    if (!std::filesystem::is_directory(Fortunes)) {
-        std::fprintf(stderr, "%s is missing: install fortunes-ru\n", Fortunes);
-        return 1;
-    }
-    const std::vector<std::string> texts = fortunes();
-    std::printf("%-12s %6s %8s %6s %9s %9s %9s\n", "code page", "chars", "samples", "", "program", "enca", "uchardet");
-    for (int i = 1; i < argc || i == 1; ++i) {
-        const std::size_t length = argc > 1 ? std::stoul(argv[i]) : 80;
-        const std::vector<std::string> cut = samples(texts, length);
-        for (const char* codePage : {"windows-1251", "KOI8-R", "IBM866", "ISO-8859-5", "MacCyrillic"}) {
-            std::size_t total = 0, program = 0, enca = 0, uchardet = 0;
-            for (const std::string& utf8 : cut) {
-                const std::string bytes = recoded(utf8, codePage, "UTF-8");
-                if (bytes.empty()) continue;
-                ++total;
-                const std::string right = recoded(utf8, "CP1251", "UTF-8");
-                const quire::DecodedSource read = quire::decodeSource(bytes, quire::AutomaticEncoding);
-                program += read.text == right || (right.empty() && recoded(bytes, "UTF-8", read.reading.encoding.c_str()) == utf8);
-                enca += recoded(bytes, "UTF-8", byEnca(bytes).c_str()) == utf8;
-#ifdef QUIRE_WITH_UCHARDET
-                uchardet += recoded(bytes, "UTF-8", byUchardet(bytes).c_str()) == utf8;
-#endif
-            }
-            const auto share = [&](std::size_t right) { return 100.0 * static_cast<double>(right) / static_cast<double>(total); };
-#ifdef QUIRE_WITH_UCHARDET
-            std::printf("%-12s %6zu %8zu %6s %8.2f%% %8.2f%% %8.2f%%\n", codePage, length, total, "", share(program),
-                        share(enca), share(uchardet));
-#else
-            std::printf("%-12s %6zu %8zu %6s %8.2f%% %8.2f%% %9s\n", codePage, length, total, "", share(program),
-                        share(enca), "-");
-#endif
+    std::vector<std::vector<std::string>> texts;
+    for (const char* language : Languages) {
+        texts.push_back(quire::bench::catalogueTexts(language));
+        if (texts.back().empty()) {
+            std::fprintf(stderr, "no %s catalogues under /usr/share/locale\n", language);
+            return 1;
         }
     }
-    return 0;
+    std::vector<std::vector<std::string>> words;
+    for (const char* language : Languages) words.push_back(quire::bench::dictionaryWords(language, 15));
+    const auto catalogues = heldIn(texts), dictionaries = heldIn(words);
+    bool withinBudgets = true;
+    for (const LengthRow& row : Lengths) {
+        const auto& held = row.length == Length::DictionaryWord ? dictionaries : catalogues;
+        std::printf("\n%-16s", row.name);
+        for (const char* language : Languages) std::printf(" %8s", language);
+        std::printf(" %8s %8s\n", "all", "samples");
+        for (std::size_t e = 0; e < Encodings.size(); ++e) {
+            const std::string& encoding = Encodings[e];
+            std::printf("%-16s", encoding.c_str());
+            Tally all;
+            for (const auto& language : held[e]) {
+                Tally tally;
+                for (const std::string& utf8 : samples(language, row)) {
+                    const std::string bytes = recoded(utf8, encoding.c_str());
+                    ++tally.total;
+                    const std::string right = quire::decodeSource(bytes, encoding).text;
+                    tally.right += quire::decodeSource(bytes, quire::AutomaticEncoding).text == right;
+                }
+                if (tally.total == 0) std::printf(" %8s", "-");
+                else std::printf(" %7.2f%%", tally.share());
+                all.total += tally.total;
+                all.right += tally.right;
+            }
+            std::printf(" %7.2f%% %8zu", all.share(), all.total);
+            const std::optional<double> least = budget(encoding, row.length);
+            const bool within = !least || (*least == 100.0 ? all.right == all.total : all.share() >= *least);
+            if (!within) std::printf("  over budget");
+            withinBudgets = withinBudgets && within;
+            std::printf("\n");
+        }
+    }
+    return withinBudgets ? 0 : 1;
 }

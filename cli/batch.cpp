@@ -85,7 +85,8 @@ int threadsFor(const ConvertOptions& options)
     return std::max(1, std::min(wanted, static_cast<int>(options.sources.size())));
 }
 
-BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, BatchProgress& progress, int threads)
+BatchCounts convertBatch(const ConvertOptions& options, Language language, Terminal& terminal, BatchProgress& progress,
+                         int threads)
 {
     BookQueue queue(static_cast<int>(options.sources.size()));
     std::atomic<int> written{0}, skipped{0}, failed{0};
@@ -97,7 +98,7 @@ BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, Batc
             progress.started(thread, *book);
             worker_census::takeUp(&source);
             std::optional<RunEnd> end =
-                convertBook(options, source, terminal, progress.slot(thread), queue.othersAtWork());
+                convertBook(options, language, source, terminal, progress.slot(thread), queue.othersAtWork());
             // Out of file descriptors with other books open: this thread leaves them to the
             // others, as a thread that could not start does, and its book begins again
             // there; the last thread left runs it alone, and what fails then is told.
@@ -107,7 +108,7 @@ BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, Batc
                 if (queue.putBackAndLeave(*book)) break;
                 progress.started(thread, *book);
                 worker_census::takeUp(&source);
-                end = convertBook(options, source, terminal, progress.slot(thread), false);
+                end = convertBook(options, language, source, terminal, progress.slot(thread), false);
             }
             worker_census::takeUp(nullptr);
             progress.ended(thread);

@@ -11,7 +11,9 @@ namespace quire::cli {
 /// The threads a batch runs on: --jobs or one per processor it may use, never more than its books.
 int threadsFor(const ConvertOptions& options);
 
-/// Converts every source on the progress's threads; the counts of what came of them.
-BatchCounts convertBatch(const ConvertOptions& options, Terminal& terminal, BatchProgress& progress, int threads);
+/// Converts every source on the progress's threads; the counts of what came of them. The
+/// command line's own lines are in the language given.
+BatchCounts convertBatch(const ConvertOptions& options, Language language, Terminal& terminal, BatchProgress& progress,
+                         int threads);
 
 }  // namespace quire::cli

@@ -6,6 +6,7 @@
 #include "cli/worker_census.h"
 #include "core/conversion_run.h"
 #include "core/page_path.h"
+#include "doors/reading_texts.h"
 #include "platform/path_parts.h"
 #include "platform/posix/posix_text_files.h"
 #include "platform/runtime_error.h"
@@ -75,8 +76,8 @@ std::string pagePathFor(const ConvertOptions& options, const std::string& source
 
 namespace {
 
-std::optional<RunEnd> convertBookOrThrow(const ConvertOptions& options, const std::string& source, Terminal& terminal,
-                                         BatchProgress::Slot& progress, bool mayPutBack)
+std::optional<RunEnd> convertBookOrThrow(const ConvertOptions& options, Language language, const std::string& source,
+                                         Terminal& terminal, BatchProgress::Slot& progress, bool mayPutBack)
 {
     StandardInput input;
     if (source == StandardStream) {
@@ -118,6 +119,7 @@ std::optional<RunEnd> convertBookOrThrow(const ConvertOptions& options, const st
     if (mayPutBack && outcome.end == RunEnd::Failed && outcome.errorNumber == error_number::TooManyFiles)
         return std::nullopt;
     messageBox.writeHeldLines();
+    if (options.verbose && outcome.reading) terminal.writeLine(messageLine(source, readingText(language, *outcome.reading)));
     if (outcome.end == RunEnd::Written && outcome.hiddenTextLine && !options.quiet)
         terminal.writeLine(messageLine(source, hiddenTextNote(*outcome.hiddenTextLine)));
     return outcome.end;
@@ -125,14 +127,14 @@ std::optional<RunEnd> convertBookOrThrow(const ConvertOptions& options, const st
 
 }  // namespace
 
-std::optional<RunEnd> convertBook(const ConvertOptions& options, const std::string& source, Terminal& terminal,
-                                  BatchProgress::Slot& progress, bool mayPutBack)
+std::optional<RunEnd> convertBook(const ConvertOptions& options, Language language, const std::string& source,
+                                  Terminal& terminal, BatchProgress::Slot& progress, bool mayPutBack)
 {
     // A book that finds too little memory fails alone, in the window's words, and the
     // others go on: saying so asks for no memory, or the lack would end the whole batch.
     try {
         // Standard input, read once, cannot be read for a second run.
-        return convertBookOrThrow(options, source, terminal, progress, mayPutBack && source != StandardStream);
+        return convertBookOrThrow(options, language, source, terminal, progress, mayPutBack && source != StandardStream);
     } catch (const std::bad_alloc&) {
         writeMessageLine(terminal, source, outOfMemoryMessage());
         return RunEnd::Failed;

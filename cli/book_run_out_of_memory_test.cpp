@@ -47,7 +47,7 @@ TEST_P(BooksShortOfMemory, FailAloneInTheWindowsWords)
     {
         const MemoryRunningOut shortage(GetParam().spendingSize(text.size()));
         try {
-            end = convertBook(options, source, errors.terminal, progress.slot(0), false).value();
+            end = convertBook(options, Language::English, source, errors.terminal, progress.slot(0), false).value();
         } catch (const std::bad_alloc&) {
             escaped = true;
         }

@@ -80,5 +80,45 @@ TEST(NamedSourceEncodingBytes, Windows1251TakesUtf8BytesAsTheyAre)
     EXPECT_NE(readFile(folder / "book.html").find("Мороз</font></p>"), std::string::npos);
 }
 
+struct VerboseCase {
+    const char* name;
+    QStringList options;
+    const char* errors;  ///< all the run prints on standard error, one book after the other
+};
+
+void PrintTo(const VerboseCase& c, std::ostream* out) { *out << c.name; }
+
+class VerboseReading : public testing::TestWithParam<VerboseCase> {};
+
+// KOI8-R is found, "да" in windows-1251 is too short to be sure of, UTF-8 is UTF-8, and a
+// named encoding is chosen; without --verbose none of it is printed.
+TEST_P(VerboseReading, SaysPerBookWhatItWasReadAs)
+{
+    const std::string line = test_support::corpusText(test_support::CorpusLength::OneLine);
+    TempFolder folder;
+    writeFile(folder / "koi8.txt", test_support::encoded(line, "KOI8-R"));
+    writeFile(folder / "short.txt", "\xE4\xE0");
+    writeFile(folder / "utf8.txt", line);
+
+    const test_support::ConvertResult result =
+        test_support::convert(folder.path(), GetParam().options + QStringList{"-q", "-j1", "koi8.txt", "short.txt", "utf8.txt"});
+
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.errors, GetParam().errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConvertCommand, VerboseReading,
+    testing::Values(VerboseCase{"Detected", {"-v"},
+                                "quire-press: koi8.txt: Encoding: KOI8-R (detected)\n"
+                                "quire-press: short.txt: Encoding: windows-1251 (assumed)\n"
+                                "quire-press: utf8.txt: Encoding: UTF-8 (detected)\n"},
+                    VerboseCase{"Chosen", {"--verbose", "--source-encoding=koi8-u"},
+                                "quire-press: koi8.txt: Encoding: KOI8-U (chosen)\n"
+                                "quire-press: short.txt: Encoding: KOI8-U (chosen)\n"
+                                "quire-press: utf8.txt: Encoding: KOI8-U (chosen)\n"},
+                    VerboseCase{"Silent", {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quire::cli

@@ -68,7 +68,7 @@ int convert(const ConvertOptions& options, Language language)
         } catch (const std::system_error&) {
             // No thread for the bar: the books go on without it.
         }
-        counts = convertBatch(options, terminal, progress, threads);
+        counts = convertBatch(options, language, terminal, progress, threads);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!options.quiet) terminal.writeLine(summaryLine(language, counts, seconds));

@@ -23,8 +23,8 @@ void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
 bool sameOptions(const ConvertOptions& a, const ConvertOptions& b)
 {
     return a.fields == b.fields && a.picture == b.picture && a.page == b.page && a.pageDir == b.pageDir &&
-           a.force == b.force && a.quiet == b.quiet && a.jobs == b.jobs && a.sources == b.sources &&
-           a.sourceEncoding == b.sourceEncoding && a.plainText == b.plainText;
+           a.force == b.force && a.quiet == b.quiet && a.verbose == b.verbose && a.jobs == b.jobs &&
+           a.sources == b.sources && a.sourceEncoding == b.sourceEncoding && a.plainText == b.plainText;
 }
 
 class ReadOptions : public testing::TestWithParam<OptionCase> {};
@@ -82,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ConvertOptions& o) {
                        o.jobs = 5;
                        o.quiet = true;
+                       o.sources = {"a.txt"};
+                   }},
+        OptionCase{"VerboseShortAndLong", {"-v", "--verbose", "a.txt"},
+                   [](ConvertOptions& o) {
+                       o.verbose = true;
                        o.sources = {"a.txt"};
                    }},
         OptionCase{"Encodings", {"--source-encoding", "koi8-r", "--source-encoding=CP866", "a.txt"},

@@ -38,11 +38,11 @@ constexpr RunOptionRow RunOptionRows[] = {
          if (!isKnownEncoding(v)) throw UsageError(UsageError::Kind::UnknownEncoding, v);
          o.sourceEncoding = v;
      },
-     {"read every SOURCE in NAME, any name iconv knows\n(koi8-r, cp866, utf-16le...); auto, the default,\ngoes by a "
-      "byte-order mark, UTF-8 or the detector of\nRussian code pages; windows-1251 takes the bytes as\nthey are",
-      "читать каждый ИСХОДНЫЙ в кодировке ИМЯ, любой, что знает\niconv (koi8-r, cp866, utf-16le...); auto, по "
-      "умолчанию, -\nпо метке порядка байтов, по UTF-8 или по распознаванию\nрусских кодовых страниц; windows-1251 - "
-      "байты как есть"},
+     {"read every SOURCE in NAME, any name iconv knows\n(koi8-u, cp866, utf-16le...); auto, the default,\ngoes by a "
+      "byte-order mark, UTF-16, UTF-8 or the\ndetector of Cyrillic code pages; windows-1251 takes\nthe bytes as they are",
+      "читать каждый ИСХОДНЫЙ в кодировке ИМЯ, любой, что знает\niconv (koi8-u, cp866, utf-16le...); auto, по "
+      "умолчанию, -\nпо метке порядка байтов, по UTF-16, по UTF-8 или по\nраспознаванию кириллических кодовых "
+      "страниц;\nwindows-1251 - байты как есть"},
      "Read every SOURCE in NAME, any name iconv(1) knows (koi8-r, cp866, utf-16le...); windows-1251 takes the bytes "
      "as they are. auto, the default, reads each source as described above. An unknown name is a usage error.",
      ValueCompletion::Encodings},
@@ -76,6 +76,13 @@ constexpr RunOptionRow RunOptionRows[] = {
      "error shows one progress bar over the whole batch while it runs (only when it is a terminal), with the time "
      "left once a second has gone and a hundredth of the batch is done, and, at the end, a line with the books "
      "written, skipped and failed and the seconds taken; its numbers have a decimal comma in a Russian locale.",
+     ValueCompletion::Nothing},
+    {"--verbose", 'v', {}, [](ConvertOptions& o, const std::string&) { o.verbose = true; },
+     {"a line per book: the encoding it was read in, and\nwhether it was detected, assumed or chosen",
+      "строка на книгу: в какой кодировке она прочитана и\nопределена ли кодировка, принята по умолчанию или выбрана"},
+     "A line on standard error for each book, once it is read: the encoding it was read in and whether that was "
+     "detected, assumed (windows-1251, when nothing was sure) or chosen with --source-encoding, as in "
+     "\"quire-press: book.txt: Encoding: KOI8-R (detected)\". Without it, nothing of the kind is printed.",
      ValueCompletion::Nothing},
     {"--help", 'h', {}, nullptr, {"show this help and exit", "показать эту справку и выйти"},
      "The same help as without --convert.", ValueCompletion::Nothing},

@@ -31,6 +31,7 @@ struct ConvertOptions {
     std::optional<std::string> pageDir;  ///< an existing folder that takes every page instead
     bool force = false;            ///< replace existing pages
     bool quiet = false;            ///< no progress bar and no summary line
+    bool verbose = false;          ///< a line per book: the encoding it was read in, and how it was found
     int jobs = 0;                  ///< books at once; 0 for one per processor
     std::string sourceEncoding{AutomaticEncoding};  ///< what every source is read in
     bool plainText = false;        ///< every source as plain text, not markup

@@ -1,11 +1,14 @@
 // The bash completion the package installs: the option of the command line's door, the
 // options of --convert and their values, and text files as sources.
+#include "platform/source_decoding.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,5 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
                     CompletionCase{"TheOptionOfEncodings", "quire-press --convert --sou", "--source-encoding=\n"},
                     CompletionCase{"PlainText", "quire-press --convert --pl", "--plain-text\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The completion's list is written out in the script; it must be the doors' own.
+TEST(BashCompletionEncodings, OfferAutoAndEveryEncodingTheDoorsList)
+{
+    std::vector<std::string> names{std::string(quire::AutomaticEncoding)};
+    for (std::string_view name : quire::ListedEncodings) names.emplace_back(name);
+    std::sort(names.begin(), names.end());
+    std::string offers;
+    for (const std::string& name : names) offers += name + "\n";
+    TempFolder folder;
+    EXPECT_EQ(completionsFor(folder.path(), "quire-press --convert --source-encoding="), offers);
+}
 
 }  // namespace

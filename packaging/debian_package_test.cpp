@@ -72,7 +72,7 @@ TEST_F(DebianPackage, IsNamedForThisVersionAndThisMachine)
 TEST_F(DebianPackage, DependsOnTheLibrariesTheProgramLinksAndOnNothingOfTheBuild)
 {
     const std::set<std::string> depends = namesIn("Depends");
-    EXPECT_THAT(depends, IsSupersetOf({"libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6", "libc6", "libenca0"}));
+    EXPECT_THAT(depends, IsSupersetOf({"libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6", "libc6"}));
     for (const std::string& name : depends) {
         EXPECT_FALSE(QString::fromStdString(name).contains(QRegularExpression("-dev$|^libasan|^libubsan|^libgtest|^libgmock")))
             << name << " is the build's, not the program's";

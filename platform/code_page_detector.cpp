@@ -1,35 +1,28 @@
 #include "platform/code_page_detector.h"
 
-#include <enca.h>
+#include "platform/cyrillic_text_model.h"
 
-#include <array>
-#include <memory>
-#include <type_traits>
+#include <algorithm>
+#include <limits>
 
 namespace quire {
 namespace {
 
-// A few pages of text settle the question: at 2,000 characters enca was right on every
-// fortune in each code page, and a book's whole length would only cost time.
+// A few pages of text settle the question, and a book's whole length would only cost time.
 constexpr std::size_t SampleSize = 16 * 1024;
 
-/// enca's names of its Russian code pages and iconv's names of the same.
-struct CodePageName {
-    const char* enca;
-    const char* iconv;
-};
+// How much better, in the models' eighths of -ln p, another code page must read a text than
+// windows-1251 does in every language: e^10 to one. At e^6 no windows-1251 word, line or book
+// of the bench's changed either; the rest is room for texts it does not have.
+constexpr long Margin = 10 * 8;
 
-constexpr std::string_view MacCyrillic = "MacCyrillic";
-
-constexpr std::array CodePageNames = {
-    CodePageName{"CP1251", "windows-1251"}, CodePageName{"KOI8-R", "KOI8-R"},
-    CodePageName{"IBM866", "IBM866"},       CodePageName{"ISO-8859-5", "ISO-8859-5"},
-    CodePageName{"MACCYRILLIC", MacCyrillic.data()},
-};
-
-struct AnalyserRelease {
-    void operator()(std::remove_pointer_t<EncaAnalyser>* analyser) const { enca_analyser_free(analyser); }
-};
+// The bytes that must read differently before windows-1251 is left: more than one, and six
+// where windows-1251 reads no word of small letters. Capitals alone in windows-1251 are small
+// letters alone in KOI8, and neither an abbreviation ("ЧПУ", "ОУНБ") nor a unit or a name in
+// mixed case ("мкФ", "дНТФ" of the hunspell dictionaries) is a word of any language, so the
+// model's word on so few letters is not enough.
+constexpr std::size_t LeastEvidence = 2;
+constexpr std::size_t LeastEvidenceWithoutSmallWords = 6;
 
 /// Where the sample starts: at the line of the first byte outside ASCII, since a book may
 /// open with pages of ASCII (a licence, a table of contents) that say nothing.
@@ -41,9 +34,11 @@ std::size_t sampleStart(std::string_view bytes)
     return lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
 }
 
-/// A UTF-8 text with a stray byte or two is no 8-bit text, though enca may read its letters
-/// halves as one: its high bytes mostly pair into valid sequences, which Russian text in an
-/// 8-bit code page forms only now and then.
+std::string_view sampleOf(std::string_view bytes) { return bytes.substr(sampleStart(bytes)).substr(0, SampleSize); }
+
+/// A UTF-8 text with a stray byte or two is no 8-bit text, though a code page may read its
+/// letters' halves as letters: its high bytes mostly pair into valid sequences, which
+/// Cyrillic text in an 8-bit code page forms only now and then.
 bool looksLikeDamagedUtf8(std::string_view sample)
 {
     std::size_t sequences = 0, strays = 0;
@@ -58,46 +53,101 @@ bool looksLikeDamagedUtf8(std::string_view sample)
     return sequences > strays;
 }
 
-/// MacCyrillic shares windows-1251's small letters but for "я" and puts the capitals at
-/// 0x80 to 0x9F, where windows-1251 keeps dashes and quotes; on a short text enca now and
-/// then takes windows-1251 for it. Only a text whose capitals and "я" stand where
-/// MacCyrillic has them is taken for MacCyrillic.
-bool hasMacCyrillicLetters(std::string_view sample)
+const std::array<CodePageSigns, CyrillicCodePages.size()>& codePages()
 {
-    std::size_t mac = 0, windows = 0;
+    static const auto signs = [] {
+        std::array<CodePageSigns, CyrillicCodePages.size()> all;
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = codePageSigns(std::string(CyrillicCodePages[i]).c_str());
+        return all;
+    }();
+    return signs;
+}
+
+/// Whether the bytes are UTF-8 with a character in the Cyrillic block; nothing when they are
+/// no UTF-8. A sequence the sample's end cuts short counts as valid.
+std::optional<bool> hasCyrillicUtf8(std::string_view sample)
+{
+    bool cyrillic = false;
+    for (std::size_t i = 0; i < sample.size();) {
+        const auto lead = static_cast<unsigned char>(sample[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        if (length == 0) return std::nullopt;
+        char32_t c = lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            if (i + k == sample.size()) return cyrillic;
+            const auto next = static_cast<unsigned char>(sample[i + k]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+        if (overlong || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
+        cyrillic = cyrillic || (c >= 0x400 && c <= 0x4FF);
+        i += length;
+    }
+    return cyrillic;
+}
+
+/// How many of the bytes windows-1251 and another code page read as different signs or cases,
+/// one where windows-1251 reads a capital after a small letter counting two: a single byte is
+/// too little to go by, since a rare letter in one language is a common one in another, but
+/// no language writes a capital inside a small word.
+std::size_t bytesOfEvidence(std::string_view sample, const CodePageSigns& windows, const CodePageSigns& other)
+{
+    std::size_t count = 0;
+    cyrillic_model::Case before = cyrillic_model::NotALetter;
     for (char c : sample) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 && byte <= 0x9F) ++mac;
-        else if (byte == 0xDF) ++mac;
-        else if (byte >= 0xC0 && byte <= 0xDE) ++windows;
-        else if (byte == 0xFF) ++windows;
+        const cyrillic_model::Case letterCase = byte < 0x80 ? cyrillic_model::NotALetter : windows.letterCase[byte - 0x80];
+        if (byte >= 0x80) {
+            const std::size_t at = byte - 0x80;
+            if (windows.sign[at] != other.sign[at] || letterCase != other.letterCase[at])
+                count += before == cyrillic_model::Small && letterCase == cyrillic_model::Capital ? 2 : 1;
+        }
+        before = letterCase;
     }
-    return mac > windows;
+    return count;
 }
 
 }  // namespace
 
-std::optional<std::string> detectRussianCodePage(std::string_view bytes)
+std::optional<std::string> detectCyrillicCodePage(std::string_view bytes)
 {
-    // One analyser a call: the command line reads several books at once, and an analyser
-    // keeps its working state inside.
-    const std::unique_ptr<std::remove_pointer_t<EncaAnalyser>, AnalyserRelease> analyser(enca_analyser_alloc("ru"));
-    if (!analyser) return std::nullopt;
-    enca_set_multibyte(analyser.get(), 0);
-    enca_set_ambiguity(analyser.get(), 0);
-    const std::string_view sample = bytes.substr(sampleStart(bytes)).substr(0, SampleSize);
+    const std::string_view sample = sampleOf(bytes);
     if (looksLikeDamagedUtf8(sample)) return std::nullopt;
-    const EncaEncoding found =
-        enca_analyse_const(analyser.get(), reinterpret_cast<const unsigned char*>(sample.data()), sample.size());
-    if (found.charset == ENCA_CS_UNKNOWN) return std::nullopt;
-    const char* name = enca_charset_name(found.charset, ENCA_NAME_STYLE_ICONV);
-    if (name == nullptr) return std::nullopt;
-    for (const CodePageName& codePage : CodePageNames) {
-        if (std::string_view(name) != codePage.enca) continue;
-        if (codePage.iconv == MacCyrillic && !hasMacCyrillicLetters(sample)) return std::nullopt;
-        return std::string(codePage.iconv);
-    }
+    std::array<LanguageCosts, CyrillicCodePages.size()> costs{};
+    for (std::size_t i = 0; i < costs.size(); ++i) costs[i] = readingCosts(sample, codePages()[i]);
+    // A code page's cost is that of the language that reads it best.
+    const auto cost = [&](std::size_t page) { return *std::min_element(costs[page].begin(), costs[page].end()); };
+    std::size_t other = 0;
+    for (std::size_t page = 1; page < costs.size(); ++page)
+        if (readsAsText(wordShapes(sample, codePages()[page])) && (other == 0 || cost(page) < cost(other))) other = page;
+    if (other == 0) return std::nullopt;
+    // Leaving windows-1251 takes every language's word: a reading that is text in one of them
+    // in windows-1251 stays, however unlikely the others find it.
+    const auto lead = [&](std::size_t worse, std::size_t better) {
+        long least = std::numeric_limits<long>::max();
+        for (std::size_t language = 0; language < costs[worse].size(); ++language)
+            least = std::min(least, costs[worse][language] - costs[better][language]);
+        return least;
+    };
+    const std::size_t leastEvidence =
+        wordShapes(sample, codePages()[0]).smallWords == 0 ? LeastEvidenceWithoutSmallWords : LeastEvidence;
+    if (lead(0, other) >= Margin && bytesOfEvidence(sample, codePages()[0], codePages()[other]) >= leastEvidence)
+        return std::string(CyrillicCodePages[other]);
+    // windows-1251 is the answer anyway; it is told as found when its best language reads it
+    // half as surely again better than any other code page.
+    if (cost(other) - cost(0) >= Margin * 3 / 2) return std::string(CyrillicCodePages[0]);
     return std::nullopt;
+}
+
+bool isWindows1251PassingForUtf8(std::string_view bytes)
+{
+    const std::string_view sample = sampleOf(bytes);
+    return hasCyrillicUtf8(sample) == false && readsAsCyrillicWords(wordShapes(sample, codePages()[0]));
 }
 
 }  // namespace quire

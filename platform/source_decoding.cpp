@@ -3,6 +3,7 @@
 #include "platform/code_page_detector.h"
 #include "platform/posix/descriptors.h"
 #include "platform/runtime_error.h"
+#include "platform/unmarked_utf16.h"
 #include "platform/utf8_to_cp1251.h"
 
 #include <iconv.h>
@@ -153,12 +154,19 @@ DecodedSource decodeSource(std::string bytes, std::string_view encoding)
     for (const ByteOrderMark& mark : ByteOrderMarks)
         if (mark.encoding != Utf8 && view.starts_with(mark.bytes))
             return decodeAs(std::move(bytes), mark.bytes.size(), mark.encoding, EncodingOrigin::Detected);
+    // Before UTF-8, which takes UTF-16's zero bytes for characters of its own.
+    if (const std::optional<std::string_view> utf16 = detectUnmarkedUtf16(view))
+        return decodeAs(std::move(bytes), 0, *utf16, EncodingOrigin::Detected);
     // A UTF-8 mark in front of a body that is not UTF-8 (a windows-1251 book saved behind
-    // one) says nothing about the body: it goes to the detector, mark and all.
+    // one) says nothing about the body: the detector reads the body alone, and the page
+    // keeps the mark's bytes with it.
     const std::size_t mark = view.starts_with(Utf8Mark) ? Utf8Mark.size() : 0;
+    // Behind a UTF-8 mark, valid UTF-8 is UTF-8, however its bytes read in windows-1251.
+    if (mark == 0 && isWindows1251PassingForUtf8(view))
+        return {std::move(bytes), {std::string(Windows1251), EncodingOrigin::Detected}};
     if (convertUtf8InPlace(bytes, mark, InvalidUtf8::Stop))
         return {std::move(bytes), {std::string(Utf8), EncodingOrigin::Detected}};
-    const std::optional<std::string> codePage = detectRussianCodePage(bytes);
+    const std::optional<std::string> codePage = detectCyrillicCodePage(std::string_view(bytes).substr(mark));
     if (!codePage) return {std::move(bytes), {std::string(Windows1251), EncodingOrigin::Assumed}};
     return decodeAs(std::move(bytes), 0, *codePage, EncodingOrigin::Detected);
 }

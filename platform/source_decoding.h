@@ -1,7 +1,10 @@
 #pragma once
 // How a source file's bytes become the page's windows-1251 text: the encoding the user
-// chose, or else a byte-order mark, a check for UTF-8 and the code-page detector, in that
-// order. Whatever is not sure is taken for windows-1251, whose bytes pass untouched.
+// chose, or else a byte-order mark, UTF-16's zero bytes, a check for UTF-8 and the code-page
+// detector, in that order. Whatever is not sure is taken for windows-1251, whose bytes pass untouched.
+#include "platform/code_page_detector.h"
+
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,15 +14,20 @@ namespace quire {
 /// The encoding name that leaves the choice to the source itself.
 inline constexpr std::string_view AutomaticEncoding = "auto";
 
-/// The encodings the window lists by name, in its order; any other iconv name may be given too.
-inline constexpr std::array<std::string_view, 10> ListedEncodings = {
-    "UTF-8",        "UTF-16LE", "UTF-16BE", "UTF-32LE",   "UTF-32BE",
-    "windows-1251", "KOI8-R",   "IBM866",   "ISO-8859-5", "MacCyrillic",
-};
+inline constexpr std::array<std::string_view, 5> UnicodeEncodings = {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"};
+
+/// The encodings both doors list by name, in their order: Unicode's, then the code pages the
+/// detector tells apart. Any other iconv name may be given too.
+inline constexpr auto ListedEncodings = [] {
+    std::array<std::string_view, UnicodeEncodings.size() + CyrillicCodePages.size()> all{};
+    std::copy(CyrillicCodePages.begin(), CyrillicCodePages.end(),
+              std::copy(UnicodeEncodings.begin(), UnicodeEncodings.end(), all.begin()));
+    return all;
+}();
 
 /// How the encoding a source was read in came about.
 enum class EncodingOrigin {
-    Detected,  ///< its byte-order mark, its UTF-8 or the detector said so
+    Detected,  ///< its byte-order mark, its UTF-16 or UTF-8, or the detector said so
     Assumed,   ///< nothing was sure: windows-1251
     Chosen,    ///< the user named it
 };

@@ -1,5 +1,7 @@
 #include "ui/source_encoding_menu.h"
 
+#include "doors/reading_texts.h"
+
 #include <QActionGroup>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,10 +49,8 @@ void SourceEncodingMenu::showReading(const SourceReading& reading)
 
 QString readingToolTip(const SourceReading& reading)
 {
-    const char* how = reading.origin == EncodingOrigin::Detected ? " (определена)"
-                      : reading.origin == EncodingOrigin::Chosen ? " (выбрана)"
-                                                                 : " (по умолчанию)";
-    return QString::fromStdString("Кодировка: " + reading.encoding + how);
+    // The window speaks Russian whatever the locale.
+    return QString::fromStdString(readingText(Language::Russian, reading));
 }
 
 }  // namespace quire

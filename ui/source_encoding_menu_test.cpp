@@ -77,7 +77,7 @@ TEST_F(SourceEncodingMenuTest, RightClickOffersAutoAndEachEncodingBelowTheOwnEnt
     for (const QAction* action : encodings->actions())
         if (!action->isSeparator()) entries << action->text();
     EXPECT_EQ(entries, (QStringList{QString::fromUtf8("Авто"), "UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE",
-                                    "windows-1251", "KOI8-R", "IBM866", "ISO-8859-5", "MacCyrillic"}));
+                                    "windows-1251", "KOI8-R", "KOI8-U", "IBM866", "ISO-8859-5", "MacCyrillic"}));
     EXPECT_EQ(checkedEntry(*encodings), QString::fromUtf8("Авто"));
     // Undo, cut, copy, paste and the rest are still there above it.
     EXPECT_GT(qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions().size(), 5);
