@@ -32,7 +32,7 @@ void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
 
 class CgroupLimit : public testing::TestWithParam<LimitCase> {};
 
-TEST_P(CgroupLimit, IsTheLowestQuotaOnThePathRoundedUp)
+TEST_P(CgroupLimit, IsLowestQuotaOnThePathRoundedUp)
 {
     TempFolder mount;
     for (const auto& [folder, text] : GetParam().cpuMax) {

@@ -113,7 +113,7 @@ TEST_P(Interrupt, BeginsNoFurtherBookAndLeavesNoPartialPage)
         EXPECT_FALSE(isHidden(entry)) << "a page in the making was left: " << entry;
 }
 
-TEST_P(Interrupt, WhileStandardInputHoldsTheTextBackEndsTheBookUnbegun)
+TEST_P(Interrupt, WhileStandardInputHoldsTextBackEndsTheBookUnbegun)
 {
     TempFolder folder;
     HeldInput input(folder / "input");

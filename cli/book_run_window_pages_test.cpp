@@ -63,7 +63,7 @@ std::vector<OptionSet> optionSets()
 
 class CommandLinePages : public testing::TestWithParam<OptionSet> {};
 
-TEST_P(CommandLinePages, EqualTheWindowsForSameFields)
+TEST_P(CommandLinePages, EqualWindowsForSameFields)
 {
     const OptionSet& set = GetParam();
     reliability::WindowRun w;

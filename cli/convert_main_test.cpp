@@ -127,7 +127,7 @@ void PrintTo(const StreamCase& c, std::ostream* out) { *out << c.name; }
 
 class StandardStreams : public testing::TestWithParam<StreamCase> {};
 
-TEST_P(StandardStreams, CarryTheSourceAndThePage)
+TEST_P(StandardStreams, CarrySourceAndThePage)
 {
     const StreamCase& c = GetParam();
     TempFolder folder;
@@ -165,7 +165,7 @@ void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 
 class UsageErrors : public testing::TestWithParam<UsageCase> {};
 
-TEST_P(UsageErrors, ExitWith2AndConvertNothing)
+TEST_P(UsageErrors, ExitWith2ConvertNothing)
 {
     TempFolder folder;
     writeFile(folder / "a.txt", Source);

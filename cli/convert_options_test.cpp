@@ -148,7 +148,7 @@ void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
 
 class RefuseArguments : public testing::TestWithParam<UsageCase> {};
 
-TEST_P(RefuseArguments, WithTheKindAndTheFaultyArgument)
+TEST_P(RefuseArguments, WithKindAndTheFaultyArgument)
 {
     try {
         parseConvertArguments(GetParam().arguments);

@@ -23,7 +23,7 @@ void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
 class MessageLines : public testing::TestWithParam<LineCase> {};
 
-TEST_P(MessageLines, HoldTheWindowsWordsOnOneLine)
+TEST_P(MessageLines, HoldWindowsWordsOnOneLine)
 {
     EXPECT_EQ(messageLine(GetParam().source, GetParam().prompt), GetParam().line);
 }
@@ -80,9 +80,9 @@ LineCase lineOfLength(const char* name, std::size_t length)
     return {name, source, "Диск заполнен Error 61", "quire-press: " + source + ": Диск заполнен Error 61\n"};
 }
 
-class MessageLinesWithoutMemory : public testing::TestWithParam<LineCase> {};
+class MemorylessLines : public testing::TestWithParam<LineCase> {};
 
-TEST_P(MessageLinesWithoutMemory, HoldTheWindowsWordsOnOneLine)
+TEST_P(MemorylessLines, HoldWindowsWordsOnOneLine)
 {
     CaughtTerminal caught;
     writeMessageLine(caught.terminal, GetParam().source, GetParam().prompt);
@@ -90,7 +90,7 @@ TEST_P(MessageLinesWithoutMemory, HoldTheWindowsWordsOnOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Terminal, MessageLinesWithoutMemory,
+    Terminal, MemorylessLines,
     testing::Values(LineCase{"MissingSourceNamedOnce", "книги/a.txt", "Файл не найден!\r\nкниги/a.txt",
                              "quire-press: книги/a.txt: Файл не найден!\n"},
                     LineCase{"OtherFailure", "a.txt", "Диск заполнен Error 61", "quire-press: a.txt: Диск заполнен Error 61\n"},

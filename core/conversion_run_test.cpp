@@ -83,7 +83,7 @@ std::string crLfTwin(const std::string& source)
     return twin;
 }
 
-TEST_P(LineEndTest, OneParagraphPerLineCountsEnds)
+TEST_P(LineEndTest, ParagraphPerLineCountsEnds)
 {
     const test_support::LineEndCase& c = GetParam();
     go(c.source);
@@ -215,7 +215,7 @@ TEST_F(ConversionRunTest, OverwriteAnsweredNoLeavesThePageAndEndsTheRun)
     EXPECT_FALSE(window.locked);
 }
 
-TEST_F(ConversionRunTest, OverwriteQuestionThroughALinkNamesTheFileItReplacesAsWell)
+TEST_F(ConversionRunTest, OverwriteQuestionThroughALinkNamesFileItReplacesAsWell)
 {
     kit.textFiles.files[window.output] = "old page";
     kit.textFiles.links[window.output] = "/shelf/book.html";
@@ -368,7 +368,7 @@ TEST_F(ConversionRunOnDiskTest, OutputThatIsTheSourceIsRefusedSourceKept)
     }
 }
 
-TEST_F(ConversionRunOnDiskTest, WriteFailingPartWayKeepsTheOldPageLeavesNoTempFile)
+TEST_F(ConversionRunOnDiskTest, WriteFailingPartWayKeepsOldPageLeavesNoTempFile)
 {
     folder.write("input.txt", std::string(4000, 'x'));
     folder.write("output.html", "old page");

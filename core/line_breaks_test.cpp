@@ -28,7 +28,7 @@ void PrintTo(const BreaksCase& c, std::ostream* out) { *out << c.name; }
 
 class LineBreaksTest : public ::testing::TestWithParam<BreaksCase> {};
 
-TEST_P(LineBreaksTest, CountsLineEndsEmptyLinesBytes)
+TEST_P(LineBreaksTest, CountsEndsEmptyLinesBytes)
 {
     const LineBreakCount count = countLineBreaks(GetParam().text);
     EXPECT_EQ(count.total, GetParam().total);
@@ -74,7 +74,7 @@ void PrintTo(const FindCase& c, std::ostream* out) { *out << c.name; }
 class FindLineEndTest : public ::testing::TestWithParam<FindCase> {};
 
 // The run's BreakPos is start + 1 and its next ScanPos next + 1.
-TEST_P(FindLineEndTest, StartsAtTheCrOfAPairElseAtTheLf)
+TEST_P(FindLineEndTest, StartsAtCrOfAPairElseAtTheLf)
 {
     const LineEnd end = findLineEnd(GetParam().text, GetParam().from);
     EXPECT_EQ(end.start, GetParam().start);

@@ -68,7 +68,7 @@ void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 
 class PageFormatEdgeTest : public ScriptedRunTest, public ::testing::WithParamInterface<FormatCase> {};
 
-TEST_P(PageFormatEdgeTest, GivesThePage)
+TEST_P(PageFormatEdgeTest, GivesPage)
 {
     if (GetParam().fields) GetParam().fields(window);
     go(GetParam().source);

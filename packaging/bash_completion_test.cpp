@@ -39,7 +39,7 @@ std::string completionsFor(const std::string& folder, const std::string& line)
 
 class BashCompletion : public testing::TestWithParam<CompletionCase> {};
 
-TEST_P(BashCompletion, OffersWhatFitsWhereTheCursorIs)
+TEST_P(BashCompletion, OffersWhatFitsWhereCursorIs)
 {
     TempFolder folder;
     for (const char* name : {"war.txt", "peace.txt", "page.html", "notes.md", "bgr.jpg"}) folder.write(name, "x");

@@ -112,7 +112,7 @@ TEST_F(DebianPackage, HoldsTheInstalledTreeOwnedByRoot)
         EXPECT_EQ(line.section(' ', 1, 1, QString::SectionSkipEmpty), "root/root") << line.toStdString();
 }
 
-TEST_F(DebianPackage, ProgramsAreStrippedAndFindEveryLibraryTheyNeedOnlyTheWindowQt)
+TEST_F(DebianPackage, ProgramsAreStrippedAndFindEveryLibraryTheyNeedOnlyWindowQt)
 {
     struct Program {
         const char* file;

@@ -25,7 +25,7 @@ void PrintTo(const CodePageCase& c, std::ostream* out) { *out << c.name; }
 
 class ToAnsiTest : public ::testing::TestWithParam<CodePageCase> {};
 
-TEST_P(ToAnsiTest, WritesInTheCodePage)
+TEST_P(ToAnsiTest, WritesInCodePage)
 {
     EXPECT_EQ(toAnsi(GetParam().input), GetParam().expected);
 }
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToAnsiTest, ::testing::ValuesIn(ToAnsiCases),
 
 class SourceToAnsiTest : public ::testing::TestWithParam<CodePageCase> {};
 
-TEST_P(SourceToAnsiTest, GivesTheCodePage)
+TEST_P(SourceToAnsiTest, GivesCodePage)
 {
     EXPECT_EQ(sourceToAnsi(GetParam().input), GetParam().expected);
 }

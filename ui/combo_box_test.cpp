@@ -35,7 +35,7 @@ protected:
     QSignalSpy clicks{&list, &ComboBox::click};
 };
 
-TEST_F(ComboBoxTest, TypingReturnAndLeavingTheBoxNeitherClickNorChangeTheTypedText)
+TEST_F(ComboBoxTest, TypingReturnAndLeavingBoxNeitherClickNorChangeTheTypedText)
 {
     for (const QString& typed : {QStringLiteral("Georgia"), QStringLiteral("arial"), QStringLiteral("Arial")}) {
         type(typed);

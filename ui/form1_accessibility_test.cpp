@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(Form1AccessibilityTest, WindowIsAFrameNamedByItsCaptionTheCountdownIncluded)
+TEST_F(Form1AccessibilityTest, WindowIsAFrameNamedByItsCaptionCountdownIncluded)
 {
     EXPECT_EQ(accessible(&form)->role(), QAccessible::Window);
     EXPECT_EQ(nameOf(&form), QStringLiteral("Quire™"));

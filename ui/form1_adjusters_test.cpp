@@ -53,7 +53,7 @@ struct Step {
 
 class SizeStepperTest : public AdjustersTest, public ::testing::WithParamInterface<Step> {};
 
-TEST_P(SizeStepperTest, StepsUpWrapsToOnePastSevenBeepsOnNonNumber)
+TEST_P(SizeStepperTest, StepsUpWrapsPastSevenBeepsOnNonNumber)
 {
     const Step& step = GetParam();
     form.Text7->setTextUtf8(step.before);
@@ -186,7 +186,7 @@ TEST_F(AdjustersTest, EmptyIndentSetsTheIndicatorTwiceColourFirstInEachWrite)
                            }));
 }
 
-TEST_F(AdjustersTest, TypingTheIndentAwayTurnsTheFieldRedAndOneCharacterTurnsItWhite)
+TEST_F(AdjustersTest, TypingIndentAwayTurnsTheFieldRedAndOneCharacterTurnsItWhite)
 {
     showActive();
     form.Text1->setFocus();
@@ -198,7 +198,7 @@ TEST_F(AdjustersTest, TypingTheIndentAwayTurnsTheFieldRedAndOneCharacterTurnsItW
     EXPECT_EQ(indicator(form), (IndicatorLook{" ", White, IndentPresent}));
 }
 
-TEST_F(AdjustersTest, TheBackgroundToggleEmptiesAndRestoresThePictureAndItsAttribute)
+TEST_F(AdjustersTest, TheBackgroundToggleEmptiesAndRestoresPictureAndItsAttribute)
 {
     form.Command10->click();
     EXPECT_EQ(form.Text11->textUtf8(), "");

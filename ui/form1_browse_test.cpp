@@ -123,7 +123,7 @@ TEST_F(Form1BrowseTest, TheDialogIsOfferedTheFolderOfTheSourceFieldsText)
     }
 }
 
-TEST_F(Form1BrowseTest, WhatTheProgramNeverWritesStartsEmptyAndGoesOnFromLastOpening)
+TEST_F(Form1BrowseTest, WhatProgramNeverWritesStartsEmptyAndGoesOnFromLastOpening)
 {
     browse("/books/novel.txt");
     browse();  // a Cancel writes nothing back

@@ -48,7 +48,7 @@ struct WorkedExample {
 
 class WorkedExampleTest : public ColourChooserTest, public ::testing::WithParamInterface<WorkedExample> {};
 
-TEST_P(WorkedExampleTest, FieldShowsTextInColourOnGround)
+TEST_P(WorkedExampleTest, FieldShowsInkOnGround)
 {
     const WorkedExample& example = GetParam();
     dialog.answers.push_back(Answer{example.value, std::nullopt});
@@ -95,7 +95,7 @@ TEST_F(ColourChooserTest, EachOpeningGetsAFreshRecordNotPresetToTheFieldsColour)
     }
 }
 
-TEST_F(ColourChooserTest, CancelLeavesTheFieldThePartsAndTheCustomColoursAsTheyWere)
+TEST_F(ColourChooserTest, CancelLeavesFieldThePartsAndTheCustomColoursAsTheyWere)
 {
     const Slots kept{0x00010203};
     dialog.answers.push_back(Answer{0x000FC80A, kept});
@@ -115,7 +115,7 @@ TEST_F(ColourChooserTest, CancelLeavesTheFieldThePartsAndTheCustomColoursAsTheyW
     EXPECT_EQ(form.colourDialog().CustomColors, state.CustomColors);
 }
 
-TEST_F(ColourChooserTest, CustomColoursOfEitherButtonReachNextOpeningUnlessCancelled)
+TEST_F(ColourChooserTest, CustomColoursOfAnyButtonReachNextOpeningUnlessCancelled)
 {
     const Slots first{0x00030201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00FFFFFF};
     const Slots second{0x00030201, 0x00969697};

@@ -67,7 +67,7 @@ protected:
     static QUrl fileUrl(const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
 };
 
-TEST_F(Form1HandedOverTest, AFileOnTheCommandLineFillsBothFieldsItsExtensionReplaced)
+TEST_F(Form1HandedOverTest, AFileOnCommandLineFillsBothFieldsItsExtensionReplaced)
 {
     struct Case {
         std::string given, page;

@@ -178,7 +178,7 @@ std::vector<std::string> lookOf(Form1& form, const ScriptedToolkit& kit)
     return look;
 }
 
-TEST_F(RealShellLinksTest, MissingHelpFileChangesNothingInTheWindowWhichStaysUsable)
+TEST_F(RealShellLinksTest, MissingHelpFileChangesNothingInWindowWhichStaysUsable)
 {
     const std::vector<std::string> before = lookOf(form, kit);
 
@@ -212,7 +212,7 @@ struct HelpDesktop {
 
 class HelpOnDesktopTest : public RealShellLinksTest, public ::testing::WithParamInterface<HelpDesktop> {};
 
-TEST_P(HelpOnDesktopTest, OpensCompiledHelpElseHtml)
+TEST_P(HelpOnDesktopTest, OpensChmElseHtml)
 {
     const HelpDesktop& desktop = GetParam();
     if (desktop.viewer) installChmViewer();
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, HelpOnDesktopTest,
                                            HelpDesktop{"NoHelpAtAll", false, false, false, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LinksTest, ClickDuringARunIsAnsweredAtThatPumpAndThePageIsStillWrittenInFull)
+TEST_F(LinksTest, ClickDuringARunIsAnsweredAtThatPumpAndPageIsStillWrittenInFull)
 {
     const std::string source = "One\r\nTwo\r\n\r\nThree";
     kit.textFiles.files[form.sourcePath()] = source;

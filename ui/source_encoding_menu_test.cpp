@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(SourceEncodingMenuTest, RightClickOffersAutoAndEachEncodingBelowTheOwnEntries)
+TEST_F(SourceEncodingMenuTest, RightClickOffersAutoAndEachEncodingBelowOwnEntries)
 {
     QMenu* encodings = openEncodings();
     ASSERT_NE(encodings, nullptr);

@@ -206,7 +206,7 @@ TEST(PosixTextFilesTest, NewPageTakesTheUsualModeAndAReplacedOneKeepsItsMode)
     EXPECT_EQ(modeOf(kept), 0640u);
 }
 
-TEST(PosixTextFilesTest, PageBehindASymbolicLinkReplacesTheTargetAndKeepsTheLink)
+TEST(PosixTextFilesTest, PageBehindASymbolicLinkReplacesTargetAndKeepsTheLink)
 {
     TempFolder folder;
     std::filesystem::create_directory(folder / "pages");
@@ -223,7 +223,7 @@ TEST(PosixTextFilesTest, PageBehindASymbolicLinkReplacesTheTargetAndKeepsTheLink
     EXPECT_EQ(folder.names(), (std::set<std::string>{"link.html", "pages"}));
 }
 
-TEST(PosixTextFilesTest, WriteFailingPartWayKeepsTheOldPageLeavesNoTemporaryFile)
+TEST(PosixTextFilesTest, WriteFailingPartWayKeepsOldPageLeavesNoTemporaryFile)
 {
     TempFolder folder;
     const std::string path = folder.write("page.html", "old page");

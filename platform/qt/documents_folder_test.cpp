@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DocumentsFolder, IsTheDesktopsDocumentsFolderWhereItExistsElseTheHomeFolder)
+TEST(DocumentsFolder, IsDesktopsDocumentsFolderWhereItExistsElseTheHomeFolder)
 {
     struct Case {
         const char* what;

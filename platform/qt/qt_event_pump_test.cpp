@@ -38,7 +38,7 @@ TEST(QtEventPumpTest, EveryPumpDeliversWhatWasPostedJustBefore)
     }
 }
 
-TEST(QtEventPumpTest, WithNothingWaitingTheDispatcherIsAskedOnlyOnceAMillisecond)
+TEST(QtEventPumpTest, WithNothingWaitingDispatcherIsAskedOnlyOnceAMillisecond)
 {
     QtEventPump pump;
     DispatcherPasses passes;

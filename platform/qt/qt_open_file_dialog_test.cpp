@@ -180,7 +180,7 @@ TEST_F(QtOpenFileDialogTest, APathThatDoesNotFitTheBufferWithItsNulFails)
     }
 }
 
-TEST_F(QtOpenFileDialogTest, OpensWithTheFilterOfTheIndexAndWritesTheChosenOneBack)
+TEST_F(QtOpenFileDialogTest, OpensWithFilterOfTheIndexAndWritesTheChosenOneBack)
 {
     record.lpstrFilter = "Все файлы\0*\0"s + TextDocuments + "\0*.txt\0Заметки (*.md)\0*.md;*.markdown\0\0"s;
     record.nFilterIndex = 2;

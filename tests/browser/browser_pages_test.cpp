@@ -212,14 +212,14 @@ std::string cssSize(const std::string& fontSize)
 
 std::string text(const QJsonObject& object, const char* key) { return object[key].toString().toStdString(); }
 
-TEST_P(BrowserPage, DomHoldsTitlesAndJustifiedRussianText)
+TEST_P(BrowserPage, DomHoldsTitlesJustifiedRussianText)
 {
     const Visit visit = browser::visit(page(), Window);
     ASSERT_TRUE(visit.opened) << visit.errors;
     for (const std::string& fragment : GetParam().domHolds) EXPECT_THAT(visit.dom, HasSubstr(fragment));
 }
 
-TEST_P(BrowserPage, ReaderGetsTextsFacesSizesInksGround)
+TEST_P(BrowserPage, ReaderGetsTextFacesSizesInksGround)
 {
     const PageCase& c = GetParam();
     const model::Fields& f = c.fields;
@@ -306,7 +306,7 @@ std::pair<int, int> inkSpan(const QImage& image, int top, int bottom, QRgb groun
     return {left, right};
 }
 
-TEST_P(BrowserPage, ScreenshotShowsGroundInksIndentBlock)
+TEST_P(BrowserPage, ScreenShowsGroundInksIndentBlock)
 {
     const PageCase& c = GetParam();
     Visit visit;

@@ -128,7 +128,7 @@ void PrintTo(const SourceAsPage& c, std::ostream* out) { *out << c.name; }
 
 class SourcesThatAreTheirPage : public testing::TestWithParam<SourceAsPage> {};
 
-TEST_P(SourcesThatAreTheirPage, AreRefusedEvenForcedBookKept)
+TEST_P(SourcesThatAreTheirPage, RefusedEvenForcedBookKept)
 {
     TempFolder folder;
     writeFile(folder / "book.txt", Source);

@@ -82,7 +82,7 @@ void PrintTo(const LimitedPage& c, std::ostream* out) { *out << c.name; }
 
 class FileSizeLimits : public testing::TestWithParam<LimitedPage> {};
 
-TEST_P(FileSizeLimits, ActLikeAFullDiskOldPageWhole)
+TEST_P(FileSizeLimits, ActLikeFullDiskOldPageWhole)
 {
     const bool ignored = builtProgramIgnoresFileSizeSignal();
     EXPECT_TRUE(ignored) << "the built program keeps the default disposition of SIGXFSZ";

@@ -33,7 +33,7 @@ std::string bigSource()
 
 class FullDisk : public testing::TestWithParam<Filling> {};
 
-TEST_P(FullDisk, KeepsThePreviousPageAndLetsTheNextRunWrite)
+TEST_P(FullDisk, KeepsPreviousPageAndLetsTheNextRunWrite)
 {
     RealFilesRun r;
     const std::string disk = r.folder / "disk";

@@ -60,7 +60,7 @@ protected:
     bool appendOnly_ = false;
 };
 
-TEST_P(InPlacePages, AreWrittenOverNamesAndModeKept)
+TEST_P(InPlacePages, AreWrittenOverNamesModeKept)
 {
     const Shelf kind = GetParam().shelf;
     const bool root = ::geteuid() == 0;

@@ -38,7 +38,7 @@ void PrintTo(const LinkedPage& c, std::ostream* out) { *out << c.name; }
 
 class LinkedPages : public testing::TestWithParam<LinkedPage> {};
 
-TEST_P(LinkedPages, GoToTheTargetLinksUntouched)
+TEST_P(LinkedPages, GoToTargetLinksUntouched)
 {
     const LinkedPage& c = GetParam();
     RealFilesRun r;

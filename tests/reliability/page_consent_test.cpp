@@ -90,7 +90,7 @@ void PrintTo(const AgreedPage& c, std::ostream* out) { *out << c.name; }
 class AgreedPages : public testing::TestWithParam<AgreedPage> {};
 
 // Yes agreed to replace yesterday's page, not the one another writer put at its name since.
-TEST_P(AgreedPages, MadeByAnotherProgramAfterTheYesStay)
+TEST_P(AgreedPages, MadeByAnotherProgramAfterYesStay)
 {
     test_support::TempFolder folder;
     const std::string page = folder / "output.html";

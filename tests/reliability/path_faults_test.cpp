@@ -13,7 +13,7 @@ constexpr const char* Source = "Первая строка.\r\nВторая.";
 
 class PathFaults : public testing::TestWithParam<PathFault> {};
 
-TEST_P(PathFaults, AreReportedWithNothingWrittenIdle)
+TEST_P(PathFaults, AreReportedNothingWrittenIdle)
 {
     const PathFault& c = GetParam();
     RealFilesRun r;

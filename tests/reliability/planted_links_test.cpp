@@ -46,7 +46,7 @@ class PlantedLinks : public testing::TestWithParam<PlantedLink> {};
 // A link to no file is a missing source either way: the sources take the rows with a target.
 class PlantedSourceLinks : public PlantedLinks {};
 
-TEST_P(PlantedLinks, FollowedAsTheKernelWould)
+TEST_P(PlantedLinks, FollowedAsKernelWould)
 {
     const PlantedLink& c = GetParam();
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give links other owners and run as nobody";

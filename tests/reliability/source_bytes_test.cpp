@@ -40,7 +40,7 @@ void PrintTo(const Source& c, std::ostream* out) { *out << c.name; }
 
 class SourceBytes : public testing::TestWithParam<Source> {};
 
-TEST_P(SourceBytes, GiveExactlyTheFormatsPage)
+TEST_P(SourceBytes, GiveExactlyFormatsPage)
 {
     RealFilesRun r;
     EXPECT_TRUE(sameBytes(pageFor(r, GetParam().bytes), model::pageFile({}, GetParam().bytes)));

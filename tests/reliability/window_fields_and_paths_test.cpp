@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowFieldTexts, testing::ValuesIn(unusualFiel
 
 class WindowPathNames : public testing::TestWithParam<UnusualPath> {};
 
-TEST_P(WindowPathNames, AreReadAndWrittenAsTyped)
+TEST_P(WindowPathNames, AreReadWrittenAsTyped)
 {
     const UnusualPath& c = GetParam();
     WindowRun w;

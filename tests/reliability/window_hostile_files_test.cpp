@@ -156,7 +156,7 @@ const std::vector<HostileFiles>& hostileFiles()
 
 class WindowHostileFiles : public testing::TestWithParam<HostileFiles> {};
 
-TEST_P(WindowHostileFiles, GiveThePageOrARefusal)
+TEST_P(WindowHostileFiles, GivePageOrARefusal)
 {
     if (GetParam().needsRoot && ::geteuid() != 0) GTEST_SKIP() << "needs root, to give a link another owner";
     WindowRun w;

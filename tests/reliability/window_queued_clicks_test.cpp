@@ -60,7 +60,7 @@ void PrintTo(const QueuedClick& c, std::ostream* out) { *out << c.name; }
 
 class QueuedClicks : public testing::TestWithParam<QueuedClick> {};
 
-TEST_P(QueuedClicks, CountOnlyWhileStopIsEnabled)
+TEST_P(QueuedClicks, CountWhileStopIsEnabled)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";

@@ -36,7 +36,7 @@ struct WindowWithOldPage : WindowRun, FolderWithOldPage {
 // run only with the real End, below.
 class WindowStopAndClose : public testing::TestWithParam<StopOrClose> {};
 
-TEST_P(WindowStopAndClose, LeaveOldOrWholeNewPageAndWindowIdle)
+TEST_P(WindowStopAndClose, LeaveOldOrWholeNewPageWindowIdle)
 {
     const StopOrClose& c = GetParam();
     WindowWithOldPage w;
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Small, WindowStopAndClose, testing::ValuesIn(stopAndClo
 using WindowStopAndCloseDeathTest = WindowStopAndClose;
 
 // The real End leaves the process on the spot, inside the close box's handler.
-TEST_P(WindowStopAndCloseDeathTest, RealEndLeavesPageUntouched)
+TEST_P(WindowStopAndCloseDeathTest, RealEndLeavesPageAsIs)
 {
     ImmediateProgramEnd realEnd;
     WindowWithOldPage w(&realEnd);

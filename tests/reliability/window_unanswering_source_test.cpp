@@ -132,7 +132,7 @@ struct WindowOnAHeldSource {
 
 class WindowHeldSource : public testing::TestWithParam<HeldRead> {};
 
-TEST_P(WindowHeldSource, KeepsTheWindowLiveAndTheRunGoesOn)
+TEST_P(WindowHeldSource, KeepsWindowLiveAndTheRunGoesOn)
 {
     const HeldRead& c = GetParam();
     WindowOnAHeldSource h(c);
