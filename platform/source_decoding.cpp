@@ -81,8 +81,24 @@ private:
     iconv_t cd_;
 };
 
+/// How one call of iconv ended.
+enum class IconvStop {
+    AllRead,     ///< the whole input is converted
+    PieceFull,   ///< the output is full; the next character goes into the next piece
+    InvalidUnit, ///< the input holds a unit the encoding does not allow, or ends in part of one
+};
+
+IconvStop convertPiece(iconv_t cd, char*& in, std::size_t& inLeft, char*& out, std::size_t& outLeft)
+{
+    if (iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) return IconvStop::AllRead;
+    // errno is read here, before anything else may set it: a piece's conversion into the
+    // code page can call iconv too (its table is made from glibc's at first use).
+    return errno == E2BIG ? IconvStop::PieceFull : IconvStop::InvalidUnit;
+}
+
 /// Appends the bytes, read in the encoding, to out; glibc's iconv decodes them a piece at a
-/// time into UTF-8, which the one conversion into the code page then takes.
+/// time into UTF-8, which the one conversion into the code page then takes. The input is
+/// given whole, so a unit cut short can only be at its very end.
 void appendDecoded(Utf8ToCp1251& out, std::string_view bytes, std::string_view encoding)
 {
     const Decoder decoder(encoding);
@@ -90,13 +106,13 @@ void appendDecoded(Utf8ToCp1251& out, std::string_view bytes, std::string_view e
     const std::size_t unit = unitSize(encoding);
     char* in = const_cast<char*>(bytes.data());  // iconv's signature; it only reads
     std::size_t inLeft = bytes.size();
-    char buffer[64 * 1024];
+    char piece[DecodedPieceBytes];
     while (inLeft > 0) {
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t result = iconv(decoder.handle(), &in, &inLeft, &outPtr, &outLeft);
-        out.append({buffer, static_cast<std::size_t>(outPtr - buffer)}, InvalidUtf8::Replace);
-        if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+        char* outPtr = piece;
+        std::size_t outLeft = sizeof piece;
+        const IconvStop stop = convertPiece(decoder.handle(), in, inLeft, outPtr, outLeft);
+        out.append({piece, static_cast<std::size_t>(outPtr - piece)}, InvalidUtf8::Replace);
+        if (stop != IconvStop::InvalidUnit) continue;
         out.append(Replacement, InvalidUtf8::Replace);
         const std::size_t skip = std::min(unit, inLeft);
         in += skip;

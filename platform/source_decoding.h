@@ -3,6 +3,7 @@
 // chose, or else a byte-order mark, a check for UTF-8 and the code-page detector, in that
 // order. Whatever is not sure is taken for windows-1251, whose bytes pass untouched.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ inline constexpr std::array<std::string_view, 10> ListedEncodings = {
     "UTF-8",        "UTF-16LE", "UTF-16BE", "UTF-32LE",   "UTF-32BE",
     "windows-1251", "KOI8-R",   "IBM866",   "ISO-8859-5", "MacCyrillic",
 };
+
+/// How much UTF-8 iconv writes at a time for the encodings read through it: a character
+/// that does not fit at the end of a piece must come whole at the start of the next.
+inline constexpr std::size_t DecodedPieceBytes = 64 * 1024;
 
 /// How the encoding a source was read in came about.
 enum class EncodingOrigin {

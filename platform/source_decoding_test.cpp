@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 
 namespace quire {
@@ -69,6 +72,44 @@ TEST(SourceEncodingNamesTest, AutoAndIconvsNamesAreKnownOthersAreNot)
     for (std::string_view name : {"auto", "koi8-r", "cp866", "CP1251", "latin1"}) EXPECT_TRUE(isKnownEncoding(name)) << name;
     for (std::string_view name : {"", "Auto", "no-such-encoding", "utf-9"}) EXPECT_FALSE(isKnownEncoding(name)) << name;
 }
+
+/// A character and what it becomes on the page.
+struct EdgeCharacter {
+    const char* utf8;
+    const char* page;
+};
+
+// Two, three and four bytes of UTF-8; one the code page lacks.
+const EdgeCharacter EdgeCharacters[] = {{"Ж", "\xC6"}, {"№", "\xB9"}, {"─", "&#9472;"}, {"😀", "&#128512;"}};
+
+class PieceEdge : public ::testing::TestWithParam<std::string_view> {};
+
+// Wherever the end of a decoded piece falls, before, inside or after a character, that
+// character comes through whole, in every encoding the window lists.
+TEST_P(PieceEdge, CharacterAcrossItComesWhole)
+{
+    const std::string encoding(GetParam());
+    for (const EdgeCharacter& c : EdgeCharacters) {
+        try {
+            test_support::encoded(c.utf8, encoding.c_str());
+        } catch (const std::invalid_argument&) {
+            continue;  // not in this encoding
+        }
+        for (std::size_t before = 0; before <= std::strlen(c.utf8); ++before) {
+            SCOPED_TRACE(std::string(c.utf8) + ", bytes before the edge: " + std::to_string(before));
+            const std::string filler(DecodedPieceBytes - before, 'a');
+            const DecodedSource decoded = decodeSource(test_support::encoded(filler + c.utf8 + "b", encoding.c_str()), encoding);
+            EXPECT_TRUE(decoded.text == filler + c.page + "b") << "ends in " << decoded.text.substr(filler.size() - 2);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, PieceEdge, ::testing::ValuesIn(ListedEncodings), [](const auto& info) {
+    std::string name;
+    for (char c : info.param)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+});
 
 // Each 8-bit code page of a whole page of real text is found, and a book in windows-1251
 // keeps its buffer and every byte.
