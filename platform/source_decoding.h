@@ -20,7 +20,15 @@ inline constexpr std::array<std::string_view, 10> ListedEncodings = {
 
 /// How much UTF-8 iconv writes at a time for the encodings read through it: a character
 /// that does not fit at the end of a piece must come whole at the start of the next.
+#if defined(QUIRE_SMALL_DECODED_PIECES)
+// The fuzz build's: its inputs are a few kilobytes, and with pieces this small every one of
+// them crosses piece edges, at each offset within a character that their lengths give.
+inline constexpr std::size_t DecodedPieceBytes = 16;
+#else
 inline constexpr std::size_t DecodedPieceBytes = 64 * 1024;
+#endif
+// A piece holds the longest character.
+static_assert(DecodedPieceBytes >= 4);
 
 /// How the encoding a source was read in came about.
 enum class EncodingOrigin {
