@@ -1,5 +1,6 @@
 #include "platform/source_decoding.h"
 
+#include "platform/byte_code_page.h"
 #include "platform/code_page_detector.h"
 #include "platform/runtime_error.h"
 #include "platform/utf8_to_cp1251.h"
@@ -133,6 +134,11 @@ DecodedSource decodeAs(std::string bytes, std::size_t skipped, std::string_view 
     if (isWindows1251(encoding)) return {std::move(bytes), std::move(reading)};
     if (sameEncoding(encoding, Utf8)) {
         convertUtf8InPlace(bytes, skipped, InvalidUtf8::Replace);
+        return {std::move(bytes), std::move(reading)};
+    }
+    // Only UTF-16 and UTF-32 have marks to skip, and neither is a code page of one byte a character.
+    if (const std::optional<ByteCodePage> codePage = ByteCodePage::named(encoding)) {
+        codePage->convertInPlace(bytes);
         return {std::move(bytes), std::move(reading)};
     }
     const std::string_view body = std::string_view(bytes).substr(skipped);

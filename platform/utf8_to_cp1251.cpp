@@ -1,9 +1,8 @@
 #include "platform/utf8_to_cp1251.h"
 
+#include "platform/cp1251_table.h"
 #include "platform/letters_block.h"
-#include "platform/runtime_error.h"
 
-#include <iconv.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -17,90 +16,10 @@
 namespace quire {
 namespace {
 
-// Every character windows-1251 holds lies below U+2123 (the trade mark sign is its last).
-constexpr char32_t TableEnd = 0x2123;
-constexpr char32_t ReplacementCharacter = 0xFFFD;
 // The most one step of the conversion writes: a block of 16 ASCII bytes, or the longest
-// reference, "&#1114111;".
+// reference.
 constexpr std::size_t Slack = 16;
-
-/// windows-1251's byte for each code point below TableEnd, 0 where the code page has none
-/// (U+0000 itself is ASCII and never looked up). Made from glibc's own table of the code
-/// page, read back one byte at a time, so it cannot drift from what iconv decodes; glibc's
-/// encoder agrees with it everywhere but the tag characters, which it silently drops.
-class Cp1251Table {
-public:
-    Cp1251Table()
-    {
-        iconv_t cd = iconv_open("UTF-32LE", "CP1251");
-        if (cd == reinterpret_cast<iconv_t>(-1)) throw RuntimeError(error_number::OutOfMemory);
-        for (int byte = 0x80; byte <= 0xFF; ++byte) {
-            char in = static_cast<char>(byte);
-            char* inPtr = &in;
-            std::size_t inLeft = 1;
-            char32_t code = 0;
-            char* outPtr = reinterpret_cast<char*>(&code);
-            std::size_t outLeft = sizeof code;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) && code < TableEnd) {
-                bytes_[code] = static_cast<unsigned char>(byte);
-                rememberUtf8(static_cast<unsigned char>(byte), code);
-            }
-        }
-        for (char32_t ascii = 0; ascii < 0x80; ++ascii) rememberUtf8(static_cast<unsigned char>(ascii), ascii);
-        iconv_close(cd);
-    }
-    /// The code point's byte; 0 when the code page lacks it.
-    unsigned char byteOf(char32_t code) const { return code < TableEnd ? bytes_[code] : 0; }
-    /// The same for a code point of a two-byte sequence, below U+0800.
-    unsigned char byteOfTwoByte(unsigned code) const { return bytes_[code & 0x7FF]; }
-    /// The UTF-8 a byte of the code page came from; only bytes the table gives are asked for.
-    std::string_view utf8Of(unsigned char byte) const { return {utf8_[byte].data(), utf8Lengths_[byte]}; }
-
-private:
-    /// Keeps the UTF-8 of each code point the code page holds, for the way back.
-    void rememberUtf8(unsigned char byte, char32_t code)
-    {
-        char* out = utf8_[byte].data();
-        if (code < 0x80) out[0] = static_cast<char>(code), utf8Lengths_[byte] = 1;
-        else if (code < 0x800) {
-            out[0] = static_cast<char>(0xC0 | code >> 6);
-            out[1] = static_cast<char>(0x80 | (code & 0x3F));
-            utf8Lengths_[byte] = 2;
-        } else {
-            out[0] = static_cast<char>(0xE0 | code >> 12);
-            out[1] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            out[2] = static_cast<char>(0x80 | (code & 0x3F));
-            utf8Lengths_[byte] = 3;
-        }
-    }
-
-    std::array<unsigned char, TableEnd> bytes_{};
-    std::array<std::array<char, 3>, 256> utf8_{};
-    std::array<unsigned char, 256> utf8Lengths_{};
-};
-
-const Cp1251Table& table()
-{
-    static const Cp1251Table made;
-    return made;
-}
-
-/// Writes "&#N;" at out and returns its end.
-char* writeReference(char* out, char32_t code)
-{
-    char digits[8];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + code % 10);
-        code /= 10;
-    } while (code != 0);
-    *out++ = '&';
-    *out++ = '#';
-    while (count > 0) *out++ = digits[--count];
-    *out++ = ';';
-    return out;
-}
+static_assert(Slack >= LongestReference);
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -143,7 +62,7 @@ Decoded decodeSequence(const unsigned char* p, const unsigned char* end)
 void convertWhileByteForByte(const unsigned char*& from, const unsigned char* end, char*& to, const char* limit,
                              [[maybe_unused]] bool inPlace, [[maybe_unused]] LetterBlocks way)
 {
-    const Cp1251Table& cp1251 = table();
+    const Cp1251Table& cp1251 = cp1251Table();
     // Kept in locals: a write through a char pointer may alias anything, the references too.
     const unsigned char* p = from;
     char* o = to;
@@ -216,7 +135,7 @@ void convertWhileByteForByte(const unsigned char*& from, const unsigned char* en
 /// it is read.
 void restoreUtf8(std::string& text, std::size_t written, std::size_t readTo)
 {
-    const Cp1251Table& cp1251 = table();
+    const Cp1251Table& cp1251 = cp1251Table();
     std::size_t at = readTo;
     for (std::size_t i = written; i-- > 0;) {
         const std::string_view utf8 = cp1251.utf8Of(static_cast<unsigned char>(text[i]));
