@@ -3,6 +3,7 @@
 #include "platform/byte_code_page.h"
 #include "platform/code_page_detector.h"
 #include "platform/runtime_error.h"
+#include "platform/stray_bytes.h"
 #include "platform/utf8_to_cp1251.h"
 
 #include <iconv.h>
@@ -173,6 +174,11 @@ DecodedSource decodeSource(std::string bytes, std::string_view encoding)
     const std::size_t mark = view.starts_with(Utf8Mark) ? Utf8Mark.size() : 0;
     if (convertUtf8InPlace(bytes, mark, InvalidUtf8::Stop))
         return {std::move(bytes), {std::string(Utf8), EncodingOrigin::Detected}};
+    // One bad byte in a UTF-8 book is no reason to take all of it for 8-bit text.
+    if (isUtf8WithStrayBytes(std::string_view(bytes).substr(mark))) {
+        const std::size_t stray = convertUtf8WithStrayBytesInPlace(bytes, mark);
+        return {std::move(bytes), {std::string(Utf8), EncodingOrigin::Detected, stray}};
+    }
     const std::optional<std::string> codePage = detectRussianCodePage(bytes);
     if (!codePage) return {std::move(bytes), {std::string(Windows1251), EncodingOrigin::Assumed}};
     return decodeAs(std::move(bytes), 0, *codePage, EncodingOrigin::Detected);

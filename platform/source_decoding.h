@@ -1,7 +1,8 @@
 #pragma once
 // How a source file's bytes become the page's windows-1251 text: the encoding the user
-// chose, or else a byte-order mark, a check for UTF-8 and the code-page detector, in that
-// order. Whatever is not sure is taken for windows-1251, whose bytes pass untouched.
+// chose, or else a byte-order mark, a check for UTF-8 (a few stray bytes allowed) and the
+// code-page detector, in that order. Whatever is not sure is taken for windows-1251, whose
+// bytes pass untouched.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -41,6 +42,9 @@ enum class EncodingOrigin {
 struct SourceReading {
     std::string encoding;  ///< an iconv name, as ListedEncodings spells those it holds
     EncodingOrigin origin = EncodingOrigin::Assumed;
+    /// UTF-8 found with stray bytes in it: the bytes that were no UTF-8, each taken as the
+    /// windows-1251 character it is.
+    std::size_t strayBytes = 0;
     bool operator==(const SourceReading&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/cp1251_table.h"
 #include "platform/letters_block.h"
+#include "platform/utf8_sequence.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -20,39 +21,6 @@ namespace {
 // reference.
 constexpr std::size_t Slack = 16;
 static_assert(Slack >= LongestReference);
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-/// The code point of the multi-byte sequence at p and its length; length 0 when the
-/// sequence is not valid UTF-8 (overlong, a surrogate, beyond U+10FFFF, cut short).
-struct Decoded {
-    char32_t code;
-    std::size_t length;
-};
-
-Decoded decodeSequence(const unsigned char* p, const unsigned char* end)
-{
-    const unsigned char lead = p[0];
-    const std::ptrdiff_t left = end - p;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        if (left < 2 || !isContinuation(p[1])) return {0, 0};
-        return {static_cast<char32_t>((lead & 0x1F) << 6 | (p[1] & 0x3F)), 2};
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        if (left < 3 || !isContinuation(p[1]) || !isContinuation(p[2])) return {0, 0};
-        const auto code = static_cast<char32_t>((lead & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
-        if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
-        return {code, 3};
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        if (left < 4 || !isContinuation(p[1]) || !isContinuation(p[2]) || !isContinuation(p[3])) return {0, 0};
-        const auto code =
-            static_cast<char32_t>((lead & 0x07) << 18 | (p[1] & 0x3F) << 12 | (p[2] & 0x3F) << 6 | (p[3] & 0x3F));
-        if (code < 0x10000 || code > 0x10FFFF) return {0, 0};
-        return {code, 4};
-    }
-    return {0, 0};
-}
 
 /// Converts from `from` towards end into `to` while every character has a byte of its own
 /// in the code page and `to` stays below limit; stops at the first character that has not
@@ -119,7 +87,7 @@ void convertWhileByteForByte(const unsigned char*& from, const unsigned char* en
             *o++ = static_cast<char>(*p++);
             continue;
         }
-        const Decoded decoded = decodeSequence(p, end);
+        const Utf8Sequence decoded = decodeUtf8Sequence(p, end);
         const unsigned char byte = decoded.length == 0 ? 0 : cp1251.byteOf(decoded.code);
         if (byte == 0) break;
         *o++ = static_cast<char>(byte);
@@ -176,11 +144,16 @@ bool Utf8ToCp1251::append(std::string_view utf8, InvalidUtf8 invalid)
             o = grow(o);
             continue;
         }
-        const Decoded decoded = decodeSequence(p, end);
+        const Utf8Sequence decoded = decodeUtf8Sequence(p, end);
         if (decoded.length == 0) {
             if (invalid == InvalidUtf8::Stop) {
                 valid = false;
                 break;
+            }
+            if (invalid == InvalidUtf8::AsWindows1251) {
+                *o++ = static_cast<char>(*p++);
+                ++takenAsWindows1251_;
+                continue;
             }
             o = writeReference(o, ReplacementCharacter);
             ++p;
@@ -193,7 +166,10 @@ bool Utf8ToCp1251::append(std::string_view utf8, InvalidUtf8 invalid)
     return valid;
 }
 
-bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid, LetterBlocks way)
+namespace {
+
+/// convertUtf8InPlace, adding to taken the bytes taken as windows-1251.
+bool convertInPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid, LetterBlocks way, std::size_t& taken)
 {
     const std::string skippedBytes = text.substr(0, skipped);
     const auto begin = reinterpret_cast<const unsigned char*>(text.data());
@@ -215,9 +191,25 @@ bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 inva
         text.replace(0, skipped, skippedBytes);
         return false;
     }
+    taken += rest.bytesTakenAsWindows1251();
     text.resize(written);
     text.append(rest.text());
     return true;
+}
+
+}  // namespace
+
+bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid, LetterBlocks way)
+{
+    std::size_t taken = 0;
+    return convertInPlace(text, skipped, invalid, way, taken);
+}
+
+std::size_t convertUtf8WithStrayBytesInPlace(std::string& text, std::size_t skipped, LetterBlocks way)
+{
+    std::size_t taken = 0;
+    convertInPlace(text, skipped, InvalidUtf8::AsWindows1251, way, taken);
+    return taken;
 }
 
 }  // namespace quire

@@ -1,6 +1,7 @@
 #include "tests/reliability/page_model.h"
 
 #include "core/settings.h"
+#include "platform/stray_bytes.h"
 
 #include <iconv.h>
 
@@ -75,6 +76,40 @@ bool isUtf8(std::string_view bytes)
         bytes.remove_prefix(front->length);
     }
     return true;
+}
+
+/// What a UTF-8 text holds of sequences of more than one byte and of bytes no sequence takes,
+/// counted while the stray bytes stay within StrayBytesAhead of one in SequencesPerStrayByte
+/// sequences (the thresholds are the program's choice); overrun when they do not.
+struct Utf8Count {
+    std::size_t sequences = 0;
+    std::size_t stray = 0;
+    bool overrun = false;
+};
+
+Utf8Count countUtf8(std::string_view bytes)
+{
+    Utf8Count count;
+    while (!bytes.empty()) {
+        const auto front = decodeFront(bytes);
+        if (!front) {
+            ++count.stray;
+            if (count.stray > StrayBytesAhead + count.sequences / SequencesPerStrayByte) count.overrun = true;
+            bytes.remove_prefix(1);
+            continue;
+        }
+        if (front->length > 1) ++count.sequences;
+        bytes.remove_prefix(front->length);
+    }
+    return count;
+}
+
+/// True when the bytes are UTF-8 with stray bytes: some that are no UTF-8, outnumbered
+/// SequencesPerStrayByte to one by sequences of more than one byte, and never far ahead.
+bool isUtf8WithStrayBytes(std::string_view bytes)
+{
+    const Utf8Count count = countUtf8(bytes);
+    return count.stray > 0 && !count.overrun && count.sequences >= SequencesPerStrayByte * count.stray;
 }
 
 /// True when a byte is 0x80 or above.
@@ -207,6 +242,37 @@ std::string windows1251(std::string_view utf8)
     return out;
 }
 
+namespace {
+
+/// UTF-8 with stray bytes in windows-1251: each stray byte stands for the character it is there.
+std::string windows1251TakingStrayBytes(std::string_view utf8)
+{
+    std::string out;
+    while (!utf8.empty()) {
+        const auto front = decodeFront(utf8);
+        const std::size_t length = front ? front->length : 1;
+        out += front ? windows1251(utf8.substr(0, length)) : std::string(1, utf8.front());
+        utf8.remove_prefix(length);
+    }
+    return out;
+}
+
+/// The text that is read as UTF-8 with stray bytes, behind its UTF-8 mark if it has one.
+std::optional<std::string_view> utf8WithStrayBytes(std::string_view bytes)
+{
+    const std::string_view body = startsWith(bytes, "\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
+    if (!isUtf8WithStrayBytes(body)) return std::nullopt;
+    return body;
+}
+
+}  // namespace
+
+std::size_t strayBytes(std::string_view sourceBytes)
+{
+    const std::optional<std::string_view> body = utf8WithStrayBytes(sourceBytes);
+    return body ? countUtf8(*body).stray : 0;
+}
+
 std::string backgroundAttribute(std::string_view picture)
 {
     if (picture.empty()) return "";
@@ -234,6 +300,7 @@ std::string decodedText(std::string_view bytes, std::string_view codePage)
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     if (bytes.substr(0, 3) == Mark && isUtf8(bytes.substr(3))) return windows1251(bytes.substr(3));
     if (hasNonAscii(bytes) && isUtf8(bytes)) return windows1251(bytes);
+    if (const auto body = utf8WithStrayBytes(bytes)) return windows1251TakingStrayBytes(*body);
     if (codePage.empty() || codePage == "windows-1251") return std::string(bytes);
     return windows1251(fromCodePage(bytes, codePage));
 }

@@ -26,10 +26,13 @@ std::string windows1251(std::string_view utf8);
 /// The body tag's background attribute for a picture name (UTF-8, as the window keeps it).
 std::string backgroundAttribute(std::string_view picture);
 /// The text a source file's bytes stand for: UTF-16 and UTF-32 behind their marks, and UTF-8
-/// throughout (marked, or holding non-ASCII), re-encoded; anything else in the 8-bit code
-/// page the run found (codePage, as iconv names it), as is when that is windows-1251 or none;
-/// in a text without a single LF every CR is a line end, and an LF here.
+/// throughout (marked, or holding non-ASCII), re-encoded, as is UTF-8 with stray bytes, each
+/// of those taken as a windows-1251 byte; anything else in the 8-bit code page the run found
+/// (codePage, as iconv names it), as is when that is windows-1251 or none; in a text without
+/// a single LF every CR is a line end, and an LF here.
 std::string sourceText(std::string_view bytes, std::string_view codePage = {});
+/// The bytes of a source read as UTF-8 with stray bytes that are no UTF-8; 0 for any other.
+std::size_t strayBytes(std::string_view sourceBytes);
 /// The passes a run makes over a source's text (as sourceText gives it): one for each line
 /// end, an LF with or without a CR before it, and one for the last segment.
 std::size_t passes(std::string_view text);
