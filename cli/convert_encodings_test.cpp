@@ -105,6 +105,22 @@ TEST(PieceEdgeCommand, KeepsTheLetterAloneAndInABatch)
         EXPECT_TRUE(sameBytes(readFile(folder / (encoding.name + std::string(".html"))), page)) << encoding.name << " in the batch";
 }
 
+// A UTF-8 book with stray bytes gets its page and a line that says how many; a book without
+// them, in the same batch, gets none.
+TEST(StrayBytesCommand, AreCountedOnTheBooksLine)
+{
+    const std::string utf8 = test_support::corpusText(test_support::CorpusLength::FiveParagraphs);
+    TempFolder folder;
+    writeFile(folder / "stray.txt", utf8 + "\r\n" + test_support::encoded("Итог.", "windows-1251"));
+    writeFile(folder / "clean.txt", utf8);
+
+    const test_support::ConvertResult result = test_support::convert(folder.path(), {"-q", "stray.txt", "clean.txt"});
+
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.errors, "quire-press: stray.txt: Байтов вне UTF-8, прочитанных как windows-1251: 4\n");
+    EXPECT_NE(readFile(folder / "stray.html").find("\xC8\xF2\xEE\xE3."), std::string::npos);
+}
+
 // Told windows-1251, the program puts the source's bytes into the page exactly as they are.
 TEST(NamedSourceEncodingBytes, Windows1251TakesUtf8BytesAsTheyAre)
 {

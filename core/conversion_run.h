@@ -26,6 +26,8 @@ inline constexpr const char* Interrupted = "Конвертация прерва�
 inline constexpr const char* LinkedPage = "\r\nЭто ссылка: будет заменён файл ";
 inline constexpr const char* SourceIsPage = "Страница не может заменить свой исходный файл!\r\n";
 inline constexpr const char* CloseQuestion = "Конвертация не завершена!\r\nОстановить и выйти?";
+/// Followed by the count: the bytes of a UTF-8 source that were no UTF-8, read as windows-1251.
+inline constexpr const char* StrayBytes = "Байтов вне UTF-8, прочитанных как windows-1251: ";
 }  // namespace run_text
 
 class ConversionRun {

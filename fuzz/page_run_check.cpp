@@ -86,6 +86,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     const std::string& codePage = window.reading.encoding;
     const std::string page = model::pageFile(fields, source, codePage);
     const std::string text = model::sourceText(source, codePage);
+    if (window.reading.strayBytes != model::strayBytes(source)) return "the stray bytes counted";
     const std::size_t passes = model::passes(text);
     const bool asked = pageExists, declined = pageExists && !answerYes;
     // The page's room is taken before the countdown: a page the disk cannot hold ends the run there.

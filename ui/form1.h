@@ -52,7 +52,7 @@ public:
     void LockControls() override;
     void UnlockControls() override;
     void pageWritten(const std::string& path) override;
-    void sourceRead(const SourceReading& reading) override { encodingMenu_->showReading(reading); }
+    void sourceRead(const SourceReading& reading) override;
 
     /// The run's variables.
     const RunState& runState() const { return run_.state(); }
@@ -85,6 +85,7 @@ private:
     WindowTitle title_;
     QPixmap background_;
     SourceEncodingMenu* encodingMenu_ = nullptr;  ///< owned by Text2
+    std::size_t strayBytes_ = 0;                  ///< what the last run read of them, for "Готово..."'s tooltip
 
 public:
     // The controls, under their design names; the window owns them and the design table

@@ -40,7 +40,15 @@ void Form1::pageWritten(const std::string& path)
     writtenPage_ = unknown ? path : absolute.string();
     Label3->setLink(true);
     Label3->setCursor(pictures::linkCursor());
-    Label3->setToolTip(fromUtf8(writtenPage_));
+    // Stray bytes in a UTF-8 book were a typing slip or a pasted line: a user may want to look.
+    const std::string stray = strayBytes_ == 0 ? "" : "\n" + std::string(run_text::StrayBytes) + std::to_string(strayBytes_);
+    Label3->setToolTip(fromUtf8(writtenPage_ + stray));
+}
+
+void Form1::sourceRead(const SourceReading& reading)
+{
+    encodingMenu_->showReading(reading);
+    strayBytes_ = reading.strayBytes;
 }
 
 void Form1::statusAsPlainCaption()
