@@ -13,8 +13,8 @@ namespace quire {
 
 /// What an invalid UTF-8 sequence does to a conversion.
 enum class InvalidUtf8 {
-    Stop,     ///< the text is not UTF-8: the conversion ends there
-    Replace,  ///< the byte becomes "&#65533;" and the conversion goes on
+    Stop,           ///< the text is not UTF-8: the conversion ends there
+    Replace,        ///< the byte becomes "&#65533;" and the conversion goes on
     AsWindows1251,  ///< the byte is taken as the windows-1251 character it is, and the conversion goes on
 };
 
