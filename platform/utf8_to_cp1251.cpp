@@ -178,8 +178,13 @@ bool convertInPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid,
     char* o = text.data();
     // A character of one byte or more becomes one byte, so the writing never overtakes the
     // reading; the first one that needs more (a reference) sends the rest through a room of
-    // its own.
+    // its own. A stray byte taken as windows-1251 is one byte for one as well.
     convertWhileByteForByte(p, end, o, text.data() + text.size(), true, way);
+    while (invalid == InvalidUtf8::AsWindows1251 && p != end && decodeUtf8Sequence(p, end).length == 0) {
+        *o++ = static_cast<char>(*p++);
+        ++taken;
+        convertWhileByteForByte(p, end, o, text.data() + text.size(), true, way);
+    }
     const auto written = static_cast<std::size_t>(o - text.data());
     if (p == end) {
         text.resize(written);
