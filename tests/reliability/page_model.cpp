@@ -244,6 +244,17 @@ std::string windows1251(std::string_view utf8)
 
 namespace {
 
+/// The text behind a UTF-16 or UTF-32 byte-order mark, in windows-1251; none without one.
+std::optional<std::string> utf16Or32Text(std::string_view bytes)
+{
+    using namespace std::string_view_literals;
+    if (startsWith(bytes, "\xFF\xFE\0\0"sv)) return windows1251(fromUtf32(bytes.substr(4), false));
+    if (startsWith(bytes, "\0\0\xFE\xFF"sv)) return windows1251(fromUtf32(bytes.substr(4), true));
+    if (startsWith(bytes, "\xFF\xFE"sv)) return windows1251(fromUtf16(bytes.substr(2), false));
+    if (startsWith(bytes, "\xFE\xFF"sv)) return windows1251(fromUtf16(bytes.substr(2), true));
+    return std::nullopt;
+}
+
 /// UTF-8 with stray bytes in windows-1251: each stray byte stands for the character it is there.
 std::string windows1251TakingStrayBytes(std::string_view utf8)
 {
@@ -257,9 +268,11 @@ std::string windows1251TakingStrayBytes(std::string_view utf8)
     return out;
 }
 
-/// The text that is read as UTF-8 with stray bytes, behind its UTF-8 mark if it has one.
+/// The text that is read as UTF-8 with stray bytes, behind its UTF-8 mark if it has one; a
+/// UTF-16 or UTF-32 mark comes first.
 std::optional<std::string_view> utf8WithStrayBytes(std::string_view bytes)
 {
+    if (utf16Or32Text(bytes)) return std::nullopt;
     const std::string_view body = startsWith(bytes, "\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
     if (!isUtf8WithStrayBytes(body)) return std::nullopt;
     return body;
@@ -292,11 +305,7 @@ std::string withMacLineEnds(std::string text)
 
 std::string decodedText(std::string_view bytes, std::string_view codePage)
 {
-    using namespace std::string_view_literals;
-    if (startsWith(bytes, "\xFF\xFE\0\0"sv)) return windows1251(fromUtf32(bytes.substr(4), false));
-    if (startsWith(bytes, "\0\0\xFE\xFF"sv)) return windows1251(fromUtf32(bytes.substr(4), true));
-    if (startsWith(bytes, "\xFF\xFE"sv)) return windows1251(fromUtf16(bytes.substr(2), false));
-    if (startsWith(bytes, "\xFE\xFF"sv)) return windows1251(fromUtf16(bytes.substr(2), true));
+    if (const auto text = utf16Or32Text(bytes)) return *text;
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     if (bytes.substr(0, 3) == Mark && isUtf8(bytes.substr(3))) return windows1251(bytes.substr(3));
     if (hasNonAscii(bytes) && isUtf8(bytes)) return windows1251(bytes);
