@@ -3,6 +3,9 @@
 #include "platform/cp1251_table.h"
 
 #include <iconv.h>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -33,7 +36,50 @@ ByteAlone decodeAlone(iconv_t cd, unsigned char byte)
     return {ByteAlone::Character, code};
 }
 
+#if defined(__SSE2__)
+/// Converts whole blocks of 32 bytes in place while none holds a byte that becomes a
+/// reference; gives where it stopped. ASCII stays as it is; a byte above it is looked up in
+/// upper, eight shuffles of sixteen bytes each, by its low four bits, the one of its high four
+/// bits kept. upper holds 0 for a byte that becomes a reference, and no byte above ASCII
+/// becomes U+0000.
+__attribute__((target("avx2"))) std::size_t convertBlocks32(unsigned char* bytes, std::size_t size,
+                                                          const std::array<unsigned char, 128>& upper)
+{
+    __m256i tables[8];
+    for (int k = 0; k < 8; ++k)
+        tables[k] = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper.data() + 16 * k)));
+    const __m256i lowBits = _mm256_set1_epi8(0x0F);
+    std::size_t at = 0;
+    for (; size - at >= 32; at += 32) {
+        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + at));
+        const auto high = static_cast<unsigned>(_mm256_movemask_epi8(block));
+        if (high == 0) continue;
+        const __m256i low = _mm256_and_si256(block, lowBits);
+        const __m256i row = _mm256_and_si256(_mm256_srli_epi16(block, 4), lowBits);
+        __m256i looked = _mm256_setzero_si256();
+        for (int k = 0; k < 8; ++k) {
+            const __m256i inRow = _mm256_cmpeq_epi8(row, _mm256_set1_epi8(static_cast<char>(8 + k)));
+            looked = _mm256_or_si256(looked, _mm256_and_si256(inRow, _mm256_shuffle_epi8(tables[k], low)));
+        }
+        const auto zero = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(looked, _mm256_setzero_si256())));
+        if ((high & zero) != 0) break;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(bytes + at), _mm256_blendv_epi8(block, looked, block));
+    }
+    return at;
+}
+#endif
+
 }  // namespace
+
+bool byteBlocksAvailable()
+{
+#if defined(__SSE2__)
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+#else
+    return false;
+#endif
+}
 
 std::optional<ByteCodePage> ByteCodePage::named(std::string_view name)
 {
@@ -60,15 +106,25 @@ std::optional<ByteCodePage> ByteCodePage::named(std::string_view name)
         }
     }
     iconv_close(cd);
+    page.asciiStays_ = true;
+    for (unsigned byte = 0; byte < 0x80; ++byte) page.asciiStays_ = page.asciiStays_ && page.single_[byte] == byte;
+    for (unsigned byte = 0x80; byte < 256; ++byte)
+        page.upper_[byte - 0x80] = page.single_[byte] > 0xFF ? 0 : static_cast<unsigned char>(page.single_[byte]);
     return page;
 }
 
-void ByteCodePage::convertInPlace(std::string& text) const
+void ByteCodePage::convertInPlace(std::string& text, bool blocks) const
 {
     auto* const bytes = reinterpret_cast<unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t at = 0;
-    // Up to the first byte that becomes a reference, each becomes one byte where it stands.
+    // Up to the first byte that becomes a reference, each becomes one byte where it stands:
+    // by blocks first, where the code page keeps ASCII and the processor has them.
+#if defined(__SSE2__)
+    if (blocks && asciiStays_ && byteBlocksAvailable()) at = convertBlocks32(bytes, size, upper_);
+#else
+    static_cast<void>(blocks);
+#endif
     for (; at < size; ++at) {
         const std::uint16_t single = single_[bytes[at]];
         if (single > 0xFF) break;

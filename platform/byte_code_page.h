@@ -19,8 +19,10 @@ public:
     static std::optional<ByteCodePage> named(std::string_view name);
 
     /// Puts the text, in this code page, into windows-1251 in its own buffer: a character the
-    /// code page lacks becomes "&#N;", a byte the code page does not allow "&#65533;".
-    void convertInPlace(std::string& text) const;
+    /// code page lacks becomes "&#N;", a byte the code page does not allow "&#65533;". With
+    /// blocks, 32 bytes go at once where the processor has AVX2, up to the first block with a
+    /// byte that becomes a reference; without, a byte at a time.
+    void convertInPlace(std::string& text, bool blocks = true) const;
 
 private:
     ByteCodePage() = default;
@@ -30,6 +32,13 @@ private:
     /// What each byte becomes, and how long that is.
     std::array<std::array<char, 10>, 256> written_{};
     std::array<std::uint8_t, 256> lengths_{};
+    /// Each byte from 0x80 as one byte of windows-1251, 0 where it becomes a reference.
+    std::array<unsigned char, 128> upper_{};
+    /// True when the code page's bytes below 0x80 are ASCII, which blocks pass as they are.
+    bool asciiStays_ = false;
 };
+
+/// True when the processor converts blocks of a code page of one byte a character (AVX2).
+bool byteBlocksAvailable();
 
 }  // namespace quire

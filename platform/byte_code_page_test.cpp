@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 #include <utility>
 
 namespace quire {
@@ -33,26 +34,45 @@ std::string throughIconv(const char* codePage, unsigned char byte)
     return std::string(out.text());
 }
 
+/// A byte at a time, and by blocks where this processor has them.
+std::vector<bool> waysHere() { return byteBlocksAvailable() ? std::vector<bool>{false, true} : std::vector<bool>{false}; }
+
 class ByteCodePageTable : public testing::TestWithParam<const char*> {};
 
 // All 256 bytes, upwards and downwards, so that the first byte to become a reference stands
-// at the start, in the middle and near the end of a text.
+// at the start, in the middle and near the end of a text; then every byte at every place in a
+// block of the others that need no reference, so that blocks meet each byte too.
 TEST_P(ByteCodePageTable, ReadsEveryByteAsIconvDoes)
 {
     const std::optional<ByteCodePage> codePage = ByteCodePage::named(GetParam());
     ASSERT_TRUE(codePage);
-    std::string up, down, expectedUp, expectedDown;
+    std::string up, down, expectedUp, expectedDown, plain, expectedPlain;
+    std::vector<std::string> expected(256);
     for (unsigned byte = 0; byte < 256; ++byte) {
         up += static_cast<char>(byte);
         down.insert(down.begin(), static_cast<char>(byte));
-        const std::string one = throughIconv(GetParam(), static_cast<unsigned char>(byte));
-        expectedUp += one;
-        expectedDown.insert(0, one);
+        expected[byte] = throughIconv(GetParam(), static_cast<unsigned char>(byte));
+        expectedUp += expected[byte];
+        expectedDown.insert(0, expected[byte]);
+        if (expected[byte].size() == 1) plain += static_cast<char>(byte), expectedPlain += expected[byte];
     }
-    codePage->convertInPlace(up);
-    codePage->convertInPlace(down);
-    EXPECT_EQ(up, expectedUp);
-    EXPECT_EQ(down, expectedDown);
+    for (const bool blocks : waysHere()) {
+        SCOPED_TRACE(blocks ? "by blocks" : "a byte at a time");
+        for (const auto& [text, page] : {std::pair{up, expectedUp}, std::pair{down, expectedDown}, std::pair{plain, expectedPlain}}) {
+            std::string converted = text;
+            codePage->convertInPlace(converted, blocks);
+            EXPECT_EQ(converted, page);
+        }
+        for (unsigned byte = 0; byte < 256; ++byte)
+            for (std::size_t at = 0; at < 64; at += 7) {
+                std::string text = plain.substr(0, 64);
+                text.insert(at, 1, static_cast<char>(byte));
+                std::string page = expectedPlain.substr(0, 64);
+                page.insert(at, expected[byte]);
+                codePage->convertInPlace(text, blocks);
+                EXPECT_EQ(text, page) << "byte " << byte << " at " << at;
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, ByteCodePageTable,
