@@ -3,6 +3,8 @@
 // its 256 bytes made from glibc's own: the way its book costs little more than a windows-1251
 // one, which passes untouched. Any name iconv knows gives such a table when the code page is
 // one of these; a new one needs nothing here.
+#include "platform/cp1251_table.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -30,7 +32,7 @@ private:
     /// What a byte becomes when that is one byte of windows-1251, or above 0xFF when longer.
     std::array<std::uint16_t, 256> single_{};
     /// What each byte becomes, and how long that is.
-    std::array<std::array<char, 10>, 256> written_{};
+    std::array<std::array<char, LongestReference>, 256> written_{};
     std::array<std::uint8_t, 256> lengths_{};
     /// Each byte from 0x80 as one byte of windows-1251, 0 where it becomes a reference.
     std::array<unsigned char, 128> upper_{};
