@@ -303,8 +303,24 @@ std::string withMacLineEnds(std::string text)
     return text;
 }
 
-std::string decodedText(std::string_view bytes, std::string_view codePage)
+/// The bytes read in the encoding the user named: its own mark dropped, a unit it does not
+/// allow as U+FFFD.
+std::string namedText(std::string_view bytes, std::string_view encoding)
 {
+    using namespace std::string_view_literals;
+    const auto behind = [&](std::string_view mark) { return startsWith(bytes, mark) ? bytes.substr(mark.size()) : bytes; };
+    if (encoding == "windows-1251") return std::string(bytes);
+    if (encoding == "UTF-8") return windows1251(behind("\xEF\xBB\xBF"));
+    if (encoding == "UTF-16LE") return windows1251(fromUtf16(behind("\xFF\xFE"), false));
+    if (encoding == "UTF-16BE") return windows1251(fromUtf16(behind("\xFE\xFF"), true));
+    if (encoding == "UTF-32LE") return windows1251(fromUtf32(behind("\xFF\xFE\0\0"sv), false));
+    if (encoding == "UTF-32BE") return windows1251(fromUtf32(behind("\0\0\xFE\xFF"sv), true));
+    return windows1251(fromCodePage(bytes, encoding));
+}
+
+std::string decodedText(std::string_view bytes, std::string_view codePage, Reading reading)
+{
+    if (reading == Reading::Named) return namedText(bytes, codePage);
     if (const auto text = utf16Or32Text(bytes)) return *text;
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     if (bytes.substr(0, 3) == Mark && isUtf8(bytes.substr(3))) return windows1251(bytes.substr(3));
@@ -316,9 +332,9 @@ std::string decodedText(std::string_view bytes, std::string_view codePage)
 
 }  // namespace
 
-std::string sourceText(std::string_view bytes, std::string_view codePage)
+std::string sourceText(std::string_view bytes, std::string_view codePage, Reading reading)
 {
-    return withMacLineEnds(decodedText(bytes, codePage));
+    return withMacLineEnds(decodedText(bytes, codePage, reading));
 }
 
 std::size_t passes(std::string_view text)
@@ -326,7 +342,7 @@ std::size_t passes(std::string_view text)
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
-std::string pageFile(const Fields& fields, std::string_view sourceBytes, std::string_view codePage)
+std::string pageFile(const Fields& fields, std::string_view sourceBytes, std::string_view codePage, Reading reading)
 {
     const std::string title = windows1251(fields.title);
     const std::string author = windows1251(fields.author);
@@ -338,7 +354,7 @@ std::string pageFile(const Fields& fields, std::string_view sourceBytes, std::st
     const std::string text = windows1251(fields.textColour);
     const std::string indent = windows1251(fields.indent);
     const std::string background = windows1251(backgroundAttribute(fields.picture));
-    const std::string source = sourceText(sourceBytes, codePage);
+    const std::string source = sourceText(sourceBytes, codePage, reading);
     const std::string crlf = "\r\n";
 
     std::string page;
