@@ -40,8 +40,8 @@ ByteAlone decodeAlone(iconv_t cd, unsigned char byte)
 /// Converts whole blocks of 32 bytes in place while none holds a byte that becomes a
 /// reference; gives where it stopped. ASCII stays as it is; a byte above it is looked up in
 /// upper, eight shuffles of sixteen bytes each, by its low four bits, the one of its high four
-/// bits kept. upper holds 0 for a byte that becomes a reference, and no byte above ASCII
-/// becomes U+0000.
+/// bits kept. upper holds 0 for a byte that becomes a reference, so a block that holds one
+/// (or a byte that would become U+0000) is left to the byte at a time.
 __attribute__((target("avx2"))) std::size_t convertBlocks32(unsigned char* bytes, std::size_t size,
                                                           const std::array<unsigned char, 128>& upper)
 {
