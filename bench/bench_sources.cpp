@@ -2,6 +2,8 @@
 
 #include "platform/ansi_code_page.h"
 
+#include <iconv.h>
+
 #include <array>
 #include <cstdio>
 #include <random>
@@ -152,8 +154,25 @@ BenchSource writeEmptyLines(const std::string& path, std::int64_t lines)
     return {"empty lines", path, file.finish(), lines + 1};
 }
 
-/// The file's text in windows-1251, written beside it: the same book in the other code page.
-BenchSource writeWindows1251Twin(const BenchSource& utf8, const std::string& name, const std::string& path)
+/// UTF-8 text, all of it in the code page, in that code page.
+std::string inCodePage(const std::string& utf8, const char* codePage)
+{
+    const iconv_t cd = iconv_open(codePage, "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("no code page ") + codePage);
+    std::string out(utf8.size(), '\0');
+    char* in = const_cast<char*>(utf8.data());
+    char* outPtr = out.data();
+    std::size_t inLeft = utf8.size(), outLeft = out.size();
+    const bool whole = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    if (!whole) throw std::runtime_error(std::string("the novel is not all in ") + codePage);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+/// The file's text in a code page of one byte a character, written beside it: the same book
+/// in that code page.
+BenchSource writeTwin(const BenchSource& utf8, const char* codePage, const std::string& name, const std::string& path)
 {
     std::FILE* in = std::fopen(utf8.path.c_str(), "rb");
     if (in == nullptr) throw std::runtime_error("cannot read " + utf8.path);
@@ -162,7 +181,7 @@ BenchSource writeWindows1251Twin(const BenchSource& utf8, const std::string& nam
     std::fclose(in);
     if (!read) throw std::runtime_error("cannot read " + utf8.path);
     SourceFile file(path);
-    file.buffer() = toAnsi(text);
+    file.buffer() = inCodePage(text, codePage);
     return {name, path, file.finish(), utf8.passes};
 }
 
@@ -185,7 +204,8 @@ EncodedSources writeEncodedSources(const std::string& folder, SourceScale scale)
     // Some 800 bytes make 500 characters where seven words in ten are Russian.
     sources.novelUtf8 = writeProse("novel UTF-8", folder + "/novel-16mb-utf8.txt",
                                    {scale == SourceScale::Full ? 20'000 : 1'000, 800}, 4, Encoding::Utf8);
-    sources.novelWindows1251 = writeWindows1251Twin(sources.novelUtf8, "novel 1251", folder + "/novel-16mb-1251.txt");
+    sources.novelWindows1251 = writeTwin(sources.novelUtf8, "windows-1251", "novel 1251", folder + "/novel-16mb-1251.txt");
+    sources.novelKoi8r = writeTwin(sources.novelUtf8, "KOI8-R", "novel KOI8-R", folder + "/novel-16mb-koi8r.txt");
     sources.paragraphsUtf8 = writeUtf8Paragraphs(folder, scale);
     return sources;
 }

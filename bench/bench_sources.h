@@ -36,10 +36,11 @@ struct BenchSources {
 BenchSource writeNovel(const std::string& folder, SourceScale scale);
 
 /// The sources of the budgets on reading: one novel in UTF-8 and the very same text in
-/// windows-1251, and a million short paragraphs in UTF-8.
+/// windows-1251 and in KOI8-R, and a million short paragraphs in UTF-8.
 struct EncodedSources {
     BenchSource novelUtf8;         ///< 20,000 paragraphs of some 500 characters, mostly Russian: 16 MB when full
     BenchSource novelWindows1251;  ///< the same novel, byte for byte its windows-1251 form
+    BenchSource novelKoi8r;        ///< the same novel in KOI8-R
     BenchSource paragraphsUtf8;    ///< a million short paragraphs
 };
 /// Writes them into folder (which must exist).

@@ -99,12 +99,13 @@ struct Figures {
     double txt2htmlSeconds = 0;  ///< txt2html over all the copies, one after another (scaled)
 };
 
-/// A conversion of a source and a cp of it, one right after the other in every run.
+/// A figure and the one it is held against, one right after the other in every run: a
+/// conversion and a cp of its source, or a novel in one code page and the same in another.
 struct PairedFigures {
-    Samples convert;
-    Samples copy;
-    /// The conversion's time as a multiple of the copy's, medians.
-    double ratio() const { return convert.median() / copy.median(); }
+    Samples measured;
+    Samples against;
+    /// The figure as a multiple of the one it is held against, medians.
+    double ratio() const { return measured.median() / against.median(); }
 };
 
 struct ReadingFigures {
@@ -112,6 +113,7 @@ struct ReadingFigures {
     PairedFigures novelWindows1251;
     PairedFigures paragraphsUtf8;
     PairedFigures readAndWrite;  ///< the windows-1251 novel read whole and a page's bytes written, no conversion
+    PairedFigures novelKoi8r;    ///< the KOI8-R novel against the windows-1251 novel, both converted
     Samples novelNamed;  ///< the windows-1251 novel with --source-encoding=windows-1251: no detection
     Samples detection;   ///< reading the windows-1251 novel's bytes in memory, the detector's whole work
     Samples hiddenText;  ///< the search of the windows-1251 novel for text a browser would hide, in memory
@@ -189,9 +191,9 @@ int readAndWrite(const std::string& source, const std::string& page, std::uint64
 void timeReadAndWrite(const Options& options, const BenchSource& source, PairedFigures& figures)
 {
     const std::string page = options.folder + "/read-and-write.html";
-    timeCopy(options, source, figures.copy);
+    timeCopy(options, source, figures.against);
     const auto pageBytes = std::filesystem::file_size(pageOf(source.path));
-    figures.convert.add(
+    figures.measured.add(
         runTimed({std::filesystem::read_symlink("/proc/self/exe").string(), ReadAndWriteFlag, source.path, page,
                   std::to_string(pageBytes)})
             .seconds);
@@ -202,12 +204,14 @@ ReadingFigures measureReading(const Options& options, const EncodedSources& sour
 {
     ReadingFigures f;
     for (int run = 0; run < options.runs; ++run) {
-        timeConversion(options, sources.novelUtf8, f.novelUtf8.convert, &f.novelUtf8.copy);
-        timeConversion(options, sources.novelWindows1251, f.novelWindows1251.convert, &f.novelWindows1251.copy);
+        timeConversion(options, sources.novelUtf8, f.novelUtf8.measured, &f.novelUtf8.against);
+        timeConversion(options, sources.novelWindows1251, f.novelWindows1251.measured, &f.novelWindows1251.against);
         timeConversion(options, sources.novelWindows1251, f.novelNamed, nullptr, {"--source-encoding=windows-1251"});
         timeConversion(options, sources.novelWindows1251, f.novelPlain, nullptr, {"--plain-text"});
-        timeConversion(options, sources.paragraphsUtf8, f.paragraphsUtf8.convert, &f.paragraphsUtf8.copy);
+        timeConversion(options, sources.paragraphsUtf8, f.paragraphsUtf8.measured, &f.paragraphsUtf8.against);
         timeReadAndWrite(options, sources.novelWindows1251, f.readAndWrite);
+        timeConversion(options, sources.novelWindows1251, f.novelKoi8r.against, nullptr);
+        timeConversion(options, sources.novelKoi8r, f.novelKoi8r.measured, nullptr);
     }
     const std::string novel = contentOf(sources.novelWindows1251.path);
     for (int run = 0; run < options.runs; ++run) {
@@ -223,14 +227,16 @@ void printReading(const EncodedSources& sources, const ReadingFigures& f)
     const auto row = [](const BenchSource& source, const PairedFigures& pair) {
         char label[64];
         std::snprintf(label, sizeof label, "%s (%.1f MB)", source.name.c_str(), static_cast<double>(source.bytes) / Megabyte);
-        std::printf("%-34s %8.3fs %8.3fs %7.2f\n", label, pair.convert.median(), pair.copy.median(), pair.ratio());
+        std::printf("%-34s %8.3fs %8.3fs %7.2f\n", label, pair.measured.median(), pair.against.median(), pair.ratio());
     };
     row(sources.novelUtf8, f.novelUtf8);
     row(sources.novelWindows1251, f.novelWindows1251);
     row(sources.paragraphsUtf8, f.paragraphsUtf8);
     std::printf("%-34s %8.3fs\n", "novel 1251, named: no detection", f.novelNamed.median());
-    std::printf("%-34s %8.3fs %8.3fs %7.2f\n", "novel 1251, read + write only", f.readAndWrite.convert.median(),
-                f.readAndWrite.copy.median(), f.readAndWrite.ratio());
+    std::printf("%-34s %8.3fs %8.3fs %7.2f\n", "novel 1251, read + write only", f.readAndWrite.measured.median(),
+                f.readAndWrite.against.median(), f.readAndWrite.ratio());
+    std::printf("%-34s %8.3fs %8.3fs %7.2f\n", "novel KOI8-R vs novel 1251", f.novelKoi8r.measured.median(),
+                f.novelKoi8r.against.median(), f.novelKoi8r.ratio());
     std::printf("%-34s %8.5fs\n", "  its detection, in memory", f.detection.median());
     std::printf("%-34s %8.5fs\n", "  its hidden-text search, in memory", f.hiddenText.median());
     std::printf("%-34s %8.3fs\n", "novel 1251, --plain-text", f.novelPlain.median());
@@ -242,6 +248,7 @@ std::vector<Budget> readingBudgets(const ReadingFigures& f)
         {"UTF-8 novel vs cp", f.novelUtf8.ratio(), 2.5, "x"},
         {"1M UTF-8 paragraphs vs cp", f.paragraphsUtf8.ratio(), 3.5, "x"},
         {"windows-1251 novel vs cp", f.novelWindows1251.ratio(), 1.3, "x"},
+        {"KOI8-R novel vs windows-1251 novel", f.novelKoi8r.ratio(), 1.25, "x"},
         {"detection on the windows-1251 novel", (f.novelNamed.median() + f.detection.median()) / f.novelNamed.median(),
          1.05, "x"},
         {"hidden-text search, the same novel", (f.novelNamed.median() + f.hiddenText.median()) / f.novelNamed.median(),

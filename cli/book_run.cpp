@@ -44,7 +44,12 @@ public:
         run_.requestStop();
         writeMessageLine(terminal_, source_, run_text::Interrupted);
     }
-    void finished(const RunOutcome&) override {}
+    void finished(const RunOutcome& outcome) override
+    {
+        // Stray bytes in a UTF-8 book were a typing slip or a pasted line: a user may want to look.
+        if (outcome.end == RunEnd::Written && outcome.reading && outcome.reading->strayBytes != 0)
+            terminal_.writeLine(messageLine(source_, run_text::StrayBytes + std::to_string(outcome.reading->strayBytes)));
+    }
 
 private:
     ConversionRun& run_;

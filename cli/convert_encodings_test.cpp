@@ -1,5 +1,6 @@
 // The same book in every encoding gives one and the same page through `quire-press
 // --convert` too, and --source-encoding reads every source as it names.
+#include "platform/source_decoding.h"
 #include "tests/reliability/file_bytes.h"
 #include "tests/reliability/page_compare.h"
 #include "tests/support/convert_command.h"
@@ -70,6 +71,55 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"Windows1251PassesUtf8Bytes", {"--source-encoding=windows-1251"}, "UTF-8", false},
                     NamedCase{"AWrongNameGivesAWrongPage", {"--source-encoding=ISO-8859-5"}, "KOI8-R", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// A book whose first piece of decoded UTF-8 ends inside a letter: lines of ASCII up to one
+/// byte before the piece's end, then Russian text.
+std::string bookAcrossThePieceEdge()
+{
+    std::string text;
+    while (text.size() + 81 < DecodedPieceBytes - 1) text += std::string(79, 'a') + "\r\n";
+    text += std::string(DecodedPieceBytes - 1 - text.size(), 'a');
+    return text + "Жук.\r\n" + test_support::corpusText(test_support::CorpusLength::FiveParagraphs);
+}
+
+// A letter across the edge of a decoded piece reaches the page, in every encoding, in a book
+// converted alone (the first conversion its process makes) and in a batch of them all.
+TEST(PieceEdgeCommand, KeepsTheLetterAloneAndInABatch)
+{
+    const std::string utf8 = bookAcrossThePieceEdge();
+    TempFolder folder;
+    writeFile(folder / "utf8.txt", utf8);
+    test_support::convert(folder.path(), {"-q", "utf8.txt"});
+    const std::string page = readFile(folder / "utf8.html");
+    QStringList books;
+    for (const test_support::CorpusEncoding& encoding : test_support::corpusEncodings()) {
+        const std::string book = std::string(encoding.name) + ".txt";
+        writeFile(folder / book, std::string(encoding.mark) + test_support::encoded(utf8, encoding.iconv));
+        books << QString::fromStdString(book);
+        test_support::convert(folder.path(), {"-q", books.back()});
+        EXPECT_TRUE(sameBytes(readFile(folder / (encoding.name + std::string(".html"))), page)) << encoding.name << " alone";
+    }
+    const test_support::ConvertResult batch = test_support::convert(folder.path(), QStringList{"-q", "--force", "-j", "4"} + books);
+    EXPECT_EQ(batch.exitCode, 0) << batch.errors;
+    for (const test_support::CorpusEncoding& encoding : test_support::corpusEncodings())
+        EXPECT_TRUE(sameBytes(readFile(folder / (encoding.name + std::string(".html"))), page)) << encoding.name << " in the batch";
+}
+
+// A UTF-8 book with stray bytes gets its page and a line that says how many; a book without
+// them, in the same batch, gets none.
+TEST(StrayBytesCommand, AreCountedOnTheBooksLine)
+{
+    const std::string utf8 = test_support::corpusText(test_support::CorpusLength::FiveParagraphs);
+    TempFolder folder;
+    writeFile(folder / "stray.txt", utf8 + "\r\n" + test_support::encoded("Итог.", "windows-1251"));
+    writeFile(folder / "clean.txt", utf8);
+
+    const test_support::ConvertResult result = test_support::convert(folder.path(), {"-q", "stray.txt", "clean.txt"});
+
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.errors, "quire-press: stray.txt: Байтов вне UTF-8, прочитанных как windows-1251: 4\n");
+    EXPECT_NE(readFile(folder / "stray.html").find("\xC8\xF2\xEE\xE3."), std::string::npos);
+}
 
 // Told windows-1251, the program puts the source's bytes into the page exactly as they are.
 TEST(NamedSourceEncodingBytes, Windows1251TakesUtf8BytesAsTheyAre)

@@ -26,6 +26,8 @@ inline constexpr const char* Interrupted = "Конвертация прерва�
 inline constexpr const char* PageExists = " уже существует!\r\nЗаменить его?";  ///< after "Файл " and the page
 inline constexpr const char* LinkedPage = "\r\nЭто ссылка: будет заменён файл ";
 inline constexpr const char* SourceIsPage = "Страница не может заменить свой исходный файл!\r\n";
+/// Followed by the count: the bytes of a UTF-8 source that were no UTF-8, read as windows-1251.
+inline constexpr const char* StrayBytes = "Байтов вне UTF-8, прочитанных как windows-1251: ";
 }  // namespace run_text
 
 /// How one run takes the book's text: as plain text, or as markup searched for text a

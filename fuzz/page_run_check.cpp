@@ -5,6 +5,7 @@
 #include "core/line_breaks.h"
 #include "core/page_format.h"
 #include "core/window_run.h"
+#include "platform/source_decoding.h"
 #include "tests/reliability/page_model.h"
 #include "tests/reliability/scripted_window_fields.h"
 #include "tests/support/scripted/scripted_toolkit.h"
@@ -79,9 +80,12 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
 {
     Input input(bytes);
     const std::uint8_t flags = input.byte();
-    const bool pageExists = flags & 1, answerYes = flags & 2, shortDisk = flags & 4, plainText = flags & 8;
+    const bool pageExists = flags & 1, answerYes = flags & 2, shortDisk = flags & 4, plainText = flags & 8,
+               named = flags & 16;
     const std::size_t stopAt = input.byte();
     const std::size_t room = std::size_t{input.byte()} * 16;
+    const std::string encoding =
+        named ? std::string(ListedEncodings[input.byte() % ListedEncodings.size()]) : std::string(AutomaticEncoding);
     FieldTexts texts;
     std::string picture;
     for (const PageFieldRow& row : PageFieldTable) (row.member ? texts.*row.member : picture) = input.field();
@@ -96,6 +100,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     if (shortDisk) kit.textFiles.diskSpace = room;
     if (pageExists) kit.messageBox.answers.push_back(answerYes ? button_code::Yes : button_code::No);
     window.source = SourcePath;
+    window.encoding = encoding;
     window.output = PagePath;
     window.plainText = plainText;
     reliability::putFields(window, fields);
@@ -108,9 +113,12 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
 
     // Which 8-bit code page a source is in is the detector's call; the model reads it as told.
     const std::string& codePage = window.reading.encoding;
+    const model::Reading reading = named ? model::Reading::Named : model::Reading::Automatic;
+    if (named && codePage != encoding) return "the encoding read";
     const bool modelled = !plainText || spellingShowsThePlainPage(source, codePage);
-    const std::string page = model::pageFile(fields, plainText ? spelledOut(source) : source, codePage);
-    const std::string text = model::sourceText(source, codePage);
+    const std::string page = model::pageFile(fields, plainText ? spelledOut(source) : source, codePage, reading);
+    const std::string text = model::sourceText(source, codePage, reading);
+    if (window.reading.strayBytes != (named ? 0 : model::strayBytes(source))) return "the stray bytes counted";
     // The length of the page plain text writes, as the run reserves it.
     const std::size_t textBytes =
         text.size() + (plainText ? plainTextGrowth({text, codePage != "windows-1251" && !codePage.empty()}) : 0);

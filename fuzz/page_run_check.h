@@ -3,8 +3,10 @@
 // test suite replays every kept input through the very same check.
 //
 // Input layout: flags (bit 0: a page exists already, bit 1: the answer to replacing it is
-// Yes, bit 2: the disk is short, bit 3: the book is taken as plain text), the pass at which Stop is pressed (0: never), the disk's
-// room in units of 16 bytes, then the page fields each as a length byte and that many bytes,
+// Yes, bit 2: the disk is short, bit 3: the book is taken as plain text, bit 4: the source's
+// encoding is named), the pass at which Stop is pressed (0: never), the disk's room in units
+// of 16 bytes, with bit 4 a byte that picks the encoding among those the window lists, then
+// the page fields each as a length byte and that many bytes,
 // in the order of the page field table (author, title, face, the three sizes, the two
 // colours, background picture, indent), and the rest of the input is the source file.
 #include <optional>

@@ -1,8 +1,10 @@
 #include "platform/source_decoding.h"
 
+#include "platform/byte_code_page.h"
 #include "platform/code_page_detector.h"
 #include "platform/posix/descriptors.h"
 #include "platform/runtime_error.h"
+#include "platform/stray_bytes.h"
 #include "platform/unmarked_utf16.h"
 #include "platform/utf8_to_cp1251.h"
 
@@ -83,8 +85,24 @@ private:
     iconv_t cd_;
 };
 
+/// How one call of iconv ended.
+enum class IconvStop {
+    AllRead,     ///< the whole input is converted
+    PieceFull,   ///< the output is full; the next character goes into the next piece
+    InvalidUnit, ///< the input holds a unit the encoding does not allow, or ends in part of one
+};
+
+IconvStop convertPiece(iconv_t cd, char*& in, std::size_t& inLeft, char*& out, std::size_t& outLeft)
+{
+    if (iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) return IconvStop::AllRead;
+    // errno is read here, before anything else may set it: a piece's conversion into the
+    // code page can call iconv too (its table is made from glibc's at first use).
+    return errno == E2BIG ? IconvStop::PieceFull : IconvStop::InvalidUnit;
+}
+
 /// Appends the bytes, read in the encoding, to out; glibc's iconv decodes them a piece at a
-/// time into UTF-8, which the one conversion into the code page then takes.
+/// time into UTF-8, which the one conversion into the code page then takes. The input is
+/// given whole, so a unit cut short can only be at its very end.
 void appendDecoded(Utf8ToCp1251& out, std::string_view bytes, std::string_view encoding)
 {
     const Decoder decoder(encoding);
@@ -93,13 +111,13 @@ void appendDecoded(Utf8ToCp1251& out, std::string_view bytes, std::string_view e
     const std::size_t unit = unitSize(encoding);
     char* in = const_cast<char*>(bytes.data());  // iconv's signature; it only reads
     std::size_t inLeft = bytes.size();
-    char buffer[64 * 1024];
+    char piece[DecodedPieceBytes];
     while (inLeft > 0) {
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t result = iconv(decoder.handle(), &in, &inLeft, &outPtr, &outLeft);
-        out.append({buffer, static_cast<std::size_t>(outPtr - buffer)}, InvalidUtf8::Replace);
-        if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+        char* outPtr = piece;
+        std::size_t outLeft = sizeof piece;
+        const IconvStop stop = convertPiece(decoder.handle(), in, inLeft, outPtr, outLeft);
+        out.append({piece, static_cast<std::size_t>(outPtr - piece)}, InvalidUtf8::Replace);
+        if (stop != IconvStop::InvalidUnit) continue;
         out.append(Replacement, InvalidUtf8::Replace);
         const std::size_t skip = std::min(unit, inLeft);
         in += skip;
@@ -120,6 +138,11 @@ DecodedSource decodeAs(std::string bytes, std::size_t skipped, std::string_view 
     if (isWindows1251(encoding)) return {std::move(bytes), std::move(reading)};
     if (sameEncoding(encoding, Utf8)) {
         convertUtf8InPlace(bytes, skipped, InvalidUtf8::Replace);
+        return {std::move(bytes), std::move(reading)};
+    }
+    // Only UTF-16 and UTF-32 have marks to skip, and neither is a code page of one byte a character.
+    if (const std::optional<ByteCodePage> codePage = ByteCodePage::named(encoding)) {
+        codePage->convertInPlace(bytes);
         return {std::move(bytes), std::move(reading)};
     }
     const std::string_view body = std::string_view(bytes).substr(skipped);
@@ -166,6 +189,11 @@ DecodedSource decodeSource(std::string bytes, std::string_view encoding)
         return {std::move(bytes), {std::string(Windows1251), EncodingOrigin::Detected}};
     if (convertUtf8InPlace(bytes, mark, InvalidUtf8::Stop))
         return {std::move(bytes), {std::string(Utf8), EncodingOrigin::Detected}};
+    // One bad byte in a UTF-8 book is no reason to take all of it for 8-bit text.
+    if (isUtf8WithStrayBytes(std::string_view(bytes).substr(mark))) {
+        const std::size_t stray = convertUtf8WithStrayBytesInPlace(bytes, mark);
+        return {std::move(bytes), {std::string(Utf8), EncodingOrigin::Detected, stray}};
+    }
     const std::optional<std::string> codePage = detectCyrillicCodePage(std::string_view(bytes).substr(mark));
     if (!codePage) return {std::move(bytes), {std::string(Windows1251), EncodingOrigin::Assumed}};
     return decodeAs(std::move(bytes), 0, *codePage, EncodingOrigin::Detected);

@@ -1,11 +1,13 @@
 #pragma once
 // How a source file's bytes become the page's windows-1251 text: the encoding the user
-// chose, or else a byte-order mark, UTF-16's zero bytes, a check for UTF-8 and the code-page
-// detector, in that order. Whatever is not sure is taken for windows-1251, whose bytes pass untouched.
+// chose, or else a byte-order mark, UTF-16's zero bytes, a check for UTF-8 (a few stray
+// bytes allowed) and the code-page detector, in that order. Whatever is not sure is taken for
+// windows-1251, whose bytes pass untouched.
 #include "platform/code_page_detector.h"
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,18 @@ inline constexpr auto ListedEncodings = [] {
     return all;
 }();
 
+/// How much UTF-8 iconv writes at a time for the encodings read through it: a character
+/// that does not fit at the end of a piece must come whole at the start of the next.
+#if defined(QUIRE_SMALL_DECODED_PIECES)
+// The fuzz build's: its inputs are a few kilobytes, and with pieces this small every one of
+// them crosses piece edges, at each offset within a character that their lengths give.
+inline constexpr std::size_t DecodedPieceBytes = 16;
+#else
+inline constexpr std::size_t DecodedPieceBytes = 64 * 1024;
+#endif
+// A piece holds the longest character.
+static_assert(DecodedPieceBytes >= 4);
+
 /// How the encoding a source was read in came about.
 enum class EncodingOrigin {
     Detected,  ///< its byte-order mark, its UTF-16 or UTF-8, or the detector said so
@@ -36,6 +50,9 @@ enum class EncodingOrigin {
 struct SourceReading {
     std::string encoding;  ///< an iconv name, as ListedEncodings spells those it holds
     EncodingOrigin origin = EncodingOrigin::Assumed;
+    /// UTF-8 found with stray bytes in it: the bytes that were no UTF-8, each taken as the
+    /// windows-1251 character it is.
+    std::size_t strayBytes = 0;
     bool operator==(const SourceReading&) const = default;
 };
 

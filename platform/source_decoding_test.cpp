@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 
 namespace quire {
@@ -84,6 +88,44 @@ TEST(SourceEncodingNamesTest, AutoAndIconvsNamesAreKnownOthersAreNot)
     for (std::string_view name : {"", "Auto", "no-such-encoding", "utf-9"}) EXPECT_FALSE(isKnownEncoding(name)) << name;
 }
 
+/// A character and what it becomes on the page.
+struct EdgeCharacter {
+    const char* utf8;
+    const char* page;
+};
+
+// Two, three and four bytes of UTF-8; one the code page lacks.
+const EdgeCharacter EdgeCharacters[] = {{"Ж", "\xC6"}, {"№", "\xB9"}, {"─", "&#9472;"}, {"😀", "&#128512;"}};
+
+class PieceEdge : public ::testing::TestWithParam<std::string_view> {};
+
+// Wherever the end of a decoded piece falls, before, inside or after a character, that
+// character comes through whole, in every encoding the window lists.
+TEST_P(PieceEdge, CharacterAcrossItComesWhole)
+{
+    const std::string encoding(GetParam());
+    for (const EdgeCharacter& c : EdgeCharacters) {
+        try {
+            test_support::encoded(c.utf8, encoding.c_str());
+        } catch (const std::invalid_argument&) {
+            continue;  // not in this encoding
+        }
+        for (std::size_t before = 0; before <= std::strlen(c.utf8); ++before) {
+            SCOPED_TRACE(std::string(c.utf8) + ", bytes before the edge: " + std::to_string(before));
+            const std::string filler(DecodedPieceBytes - before, 'a');
+            const DecodedSource decoded = decodeSource(test_support::encoded(filler + c.utf8 + "b", encoding.c_str()), encoding);
+            EXPECT_TRUE(decoded.text == filler + c.page + "b") << "ends in " << decoded.text.substr(filler.size() - 2);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, PieceEdge, ::testing::ValuesIn(ListedEncodings), [](const auto& info) {
+    std::string name;
+    for (char c : info.param)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+});
+
 // Each 8-bit code page of a whole page of real text is found, and a book in windows-1251
 // keeps its buffer and every byte.
 TEST(SourceDetectionTest, FindsEachRussianCodePageOfAPageOfText)
@@ -96,17 +138,56 @@ TEST(SourceDetectionTest, FindsEachRussianCodePageOfAPageOfText)
     }
 }
 
-// A UTF-8 book with a stray byte is no 8-bit text, and a windows-1251 text with its capitals
-// where MacCyrillic keeps punctuation is no MacCyrillic: both stay as they are.
+// A windows-1251 text with its capitals where MacCyrillic keeps punctuation is no
+// MacCyrillic: it stays as it is.
 TEST(SourceDetectionTest, WhatTheDetectorMistakesStaysWindows1251)
 {
-    for (const std::string& bytes : {"Книга\xFF первая.\r\nТом второй."s,
-                                    test_support::encoded("Цена: 5 < 7 & 9 > 8.\r\nСлово <b>жирное</b> в строке.", "CP1251")}) {
-        const DecodedSource decoded = decodeSource(bytes, AutomaticEncoding);
-        EXPECT_EQ(decoded.text, bytes);
-        EXPECT_EQ(decoded.reading, (SourceReading{"windows-1251", EncodingOrigin::Assumed}));
+    const std::string bytes = test_support::encoded("Цена: 5 < 7 & 9 > 8.\r\nСлово <b>жирное</b> в строке.", "CP1251");
+    const DecodedSource decoded = decodeSource(bytes, AutomaticEncoding);
+    EXPECT_EQ(decoded.text, bytes);
+    EXPECT_EQ(decoded.reading, (SourceReading{"windows-1251", EncodingOrigin::Assumed}));
+}
+
+/// UTF-8 text in windows-1251.
+std::string inCp1251(const std::string& utf8) { return test_support::encoded(utf8, "windows-1251"); }
+
+struct StrayCase {
+    const char* name;
+    std::string bytes;
+    std::string text;        ///< the windows-1251 text
+    std::size_t strayBytes;  ///< 0: not read as UTF-8 with stray bytes
+};
+
+void PrintTo(const StrayCase& c, std::ostream* out) { *out << c.name; }
+
+class StrayBytes : public ::testing::TestWithParam<StrayCase> {};
+
+TEST_P(StrayBytes, AreReadAsWindows1251InAUtf8Book)
+{
+    const DecodedSource decoded = decodeSource(GetParam().bytes, AutomaticEncoding);
+    EXPECT_TRUE(decoded.text == GetParam().text);
+    EXPECT_EQ(decoded.reading.strayBytes, GetParam().strayBytes);
+    if (GetParam().strayBytes != 0) {
+        EXPECT_EQ(decoded.reading, (SourceReading{"UTF-8", EncodingOrigin::Detected, GetParam().strayBytes}));
     }
 }
+
+const std::string Book = test_support::corpusText(test_support::CorpusLength::Whole);
+const std::string Line = test_support::corpusText(test_support::CorpusLength::OneLine);
+const std::string Half = Book.substr(0, Book.find(' ', Book.size() / 2));
+
+const StrayCase StrayCases[] = {
+    {"OneLetter", "Книга\xFF первая.\r\nТом второй."s, inCp1251("Книга") + "\xFF" + inCp1251(" первая.\r\nТом второй."), 1},
+    {"LineAppended", Book + "\r\n" + inCp1251(Line), inCp1251(Book + "\r\n" + Line),
+     static_cast<std::size_t>(std::count_if(Line.begin(), Line.end(), [](char c) { return (c & 0xC0) == 0xC0; }))},
+    {"CutSequence", Half + "\xD0" + Book.substr(Half.size()), inCp1251(Half) + "\xD0" + inCp1251(Book.substr(Half.size())), 1},
+    {"MarkAndReferences", "\xEF\xBB\xBF\xB8 Ёлка, ёж и щётка: 😀"s, "\xB8 \xA8\xEB\xEA\xE0, \xB8\xE6 \xE8 \xF9\xB8\xF2\xEA\xE0: &#128512;", 1},
+    {"TooFewSequences", "Мо\xFFроз", "Мо\xFFроз", 0},
+    {"Utf8LineIn1251Book", inCp1251(Book) + "\r\n" + Line, inCp1251(Book) + "\r\n" + Line, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Books, StrayBytes, ::testing::ValuesIn(StrayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quire

@@ -1,10 +1,9 @@
 #include "platform/utf8_to_cp1251.h"
 
+#include "platform/cp1251_table.h"
 #include "platform/letters_block.h"
-#include "platform/posix/descriptors.h"
-#include "platform/runtime_error.h"
+#include "platform/utf8_sequence.h"
 
-#include <iconv.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -19,124 +18,10 @@
 namespace quire {
 namespace {
 
-// Every character windows-1251 holds lies below U+2123 (the trade mark sign is its last).
-constexpr char32_t TableEnd = 0x2123;
-constexpr char32_t ReplacementCharacter = 0xFFFD;
 // The most one step of the conversion writes: a block of 16 ASCII bytes, or the longest
-// reference, "&#1114111;".
+// reference.
 constexpr std::size_t Slack = 16;
-
-/// windows-1251's byte for each code point below TableEnd, 0 where the code page has none
-/// (U+0000 itself is ASCII and never looked up). Made from glibc's own table of the code
-/// page, read back one byte at a time, so it cannot drift from what iconv decodes; glibc's
-/// encoder agrees with it everywhere but the tag characters, which it silently drops.
-class Cp1251Table {
-public:
-    Cp1251Table()
-    {
-        iconv_t cd = iconv_open("UTF-32LE", "CP1251");
-        // Opening loads glibc's table, a file: a process out of descriptors fails here.
-        if (cd == reinterpret_cast<iconv_t>(-1)) throw RuntimeError(conversionOpenErrorNumber(errno));
-        for (int byte = 0x80; byte <= 0xFF; ++byte) {
-            char in = static_cast<char>(byte);
-            char* inPtr = &in;
-            std::size_t inLeft = 1;
-            char32_t code = 0;
-            char* outPtr = reinterpret_cast<char*>(&code);
-            std::size_t outLeft = sizeof code;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) && code < TableEnd) {
-                bytes_[code] = static_cast<unsigned char>(byte);
-                rememberUtf8(static_cast<unsigned char>(byte), code);
-            }
-        }
-        for (char32_t ascii = 0; ascii < 0x80; ++ascii) rememberUtf8(static_cast<unsigned char>(ascii), ascii);
-        iconv_close(cd);
-    }
-    /// The code point's byte; 0 when the code page lacks it.
-    unsigned char byteOf(char32_t code) const { return code < TableEnd ? bytes_[code] : 0; }
-    /// The same for a code point of a two-byte sequence, below U+0800.
-    unsigned char byteOfTwoByte(unsigned code) const { return bytes_[code & 0x7FF]; }
-    /// The UTF-8 a byte of the code page came from; only bytes the table gives are asked for.
-    std::string_view utf8Of(unsigned char byte) const { return {utf8_[byte].data(), utf8Lengths_[byte]}; }
-
-private:
-    /// Keeps the UTF-8 of each code point the code page holds, for the way back.
-    void rememberUtf8(unsigned char byte, char32_t code)
-    {
-        char* out = utf8_[byte].data();
-        if (code < 0x80) out[0] = static_cast<char>(code), utf8Lengths_[byte] = 1;
-        else if (code < 0x800) {
-            out[0] = static_cast<char>(0xC0 | code >> 6);
-            out[1] = static_cast<char>(0x80 | (code & 0x3F));
-            utf8Lengths_[byte] = 2;
-        } else {
-            out[0] = static_cast<char>(0xE0 | code >> 12);
-            out[1] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            out[2] = static_cast<char>(0x80 | (code & 0x3F));
-            utf8Lengths_[byte] = 3;
-        }
-    }
-
-    std::array<unsigned char, TableEnd> bytes_{};
-    std::array<std::array<char, 3>, 256> utf8_{};
-    std::array<unsigned char, 256> utf8Lengths_{};
-};
-
-const Cp1251Table& table()
-{
-    static const Cp1251Table made;
-    return made;
-}
-
-/// Writes "&#N;" at out and returns its end.
-char* writeReference(char* out, char32_t code)
-{
-    char digits[8];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + code % 10);
-        code /= 10;
-    } while (code != 0);
-    *out++ = '&';
-    *out++ = '#';
-    while (count > 0) *out++ = digits[--count];
-    *out++ = ';';
-    return out;
-}
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-/// The code point of the multi-byte sequence at p and its length; length 0 when the
-/// sequence is not valid UTF-8 (overlong, a surrogate, beyond U+10FFFF, cut short).
-struct Decoded {
-    char32_t code;
-    std::size_t length;
-};
-
-Decoded decodeSequence(const unsigned char* p, const unsigned char* end)
-{
-    const unsigned char lead = p[0];
-    const std::ptrdiff_t left = end - p;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        if (left < 2 || !isContinuation(p[1])) return {0, 0};
-        return {static_cast<char32_t>((lead & 0x1F) << 6 | (p[1] & 0x3F)), 2};
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        if (left < 3 || !isContinuation(p[1]) || !isContinuation(p[2])) return {0, 0};
-        const auto code = static_cast<char32_t>((lead & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
-        if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
-        return {code, 3};
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        if (left < 4 || !isContinuation(p[1]) || !isContinuation(p[2]) || !isContinuation(p[3])) return {0, 0};
-        const auto code =
-            static_cast<char32_t>((lead & 0x07) << 18 | (p[1] & 0x3F) << 12 | (p[2] & 0x3F) << 6 | (p[3] & 0x3F));
-        if (code < 0x10000 || code > 0x10FFFF) return {0, 0};
-        return {code, 4};
-    }
-    return {0, 0};
-}
+static_assert(Slack >= LongestReference);
 
 /// Converts from `from` towards end into `to` while every character has a byte of its own
 /// in the code page and `to` stays below limit; stops at the first character that has not
@@ -146,7 +31,7 @@ Decoded decodeSequence(const unsigned char* p, const unsigned char* end)
 void convertWhileByteForByte(const unsigned char*& from, const unsigned char* end, char*& to, const char* limit,
                              [[maybe_unused]] bool inPlace, [[maybe_unused]] LetterBlocks way)
 {
-    const Cp1251Table& cp1251 = table();
+    const Cp1251Table& cp1251 = cp1251Table();
     // Kept in locals: a write through a char pointer may alias anything, the references too.
     const unsigned char* p = from;
     char* o = to;
@@ -203,7 +88,7 @@ void convertWhileByteForByte(const unsigned char*& from, const unsigned char* en
             *o++ = static_cast<char>(*p++);
             continue;
         }
-        const Decoded decoded = decodeSequence(p, end);
+        const Utf8Sequence decoded = decodeUtf8Sequence(p, end);
         const unsigned char byte = decoded.length == 0 ? 0 : cp1251.byteOf(decoded.code);
         if (byte == 0) break;
         *o++ = static_cast<char>(byte);
@@ -219,7 +104,7 @@ void convertWhileByteForByte(const unsigned char*& from, const unsigned char* en
 /// it is read.
 void restoreUtf8(std::string& text, std::size_t written, std::size_t readTo)
 {
-    const Cp1251Table& cp1251 = table();
+    const Cp1251Table& cp1251 = cp1251Table();
     std::size_t at = readTo;
     for (std::size_t i = written; i-- > 0;) {
         const std::string_view utf8 = cp1251.utf8Of(static_cast<unsigned char>(text[i]));
@@ -260,11 +145,16 @@ bool Utf8ToCp1251::append(std::string_view utf8, InvalidUtf8 invalid)
             o = grow(o);
             continue;
         }
-        const Decoded decoded = decodeSequence(p, end);
+        const Utf8Sequence decoded = decodeUtf8Sequence(p, end);
         if (decoded.length == 0) {
             if (invalid == InvalidUtf8::Stop) {
                 valid = false;
                 break;
+            }
+            if (invalid == InvalidUtf8::AsWindows1251) {
+                *o++ = static_cast<char>(*p++);
+                ++takenAsWindows1251_;
+                continue;
             }
             o = writeReference(o, ReplacementCharacter);
             ++p;
@@ -277,7 +167,10 @@ bool Utf8ToCp1251::append(std::string_view utf8, InvalidUtf8 invalid)
     return valid;
 }
 
-bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid, LetterBlocks way)
+namespace {
+
+/// convertUtf8InPlace, adding to taken the bytes taken as windows-1251.
+bool convertInPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid, LetterBlocks way, std::size_t& taken)
 {
     const std::string skippedBytes = text.substr(0, skipped);
     const auto begin = reinterpret_cast<const unsigned char*>(text.data());
@@ -286,8 +179,13 @@ bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 inva
     char* o = text.data();
     // A character of one byte or more becomes one byte, so the writing never overtakes the
     // reading; the first one that needs more (a reference) sends the rest through a room of
-    // its own.
+    // its own. A stray byte taken as windows-1251 is one byte for one as well.
     convertWhileByteForByte(p, end, o, text.data() + text.size(), true, way);
+    while (invalid == InvalidUtf8::AsWindows1251 && p != end && decodeUtf8Sequence(p, end).length == 0) {
+        *o++ = static_cast<char>(*p++);
+        ++taken;
+        convertWhileByteForByte(p, end, o, text.data() + text.size(), true, way);
+    }
     const auto written = static_cast<std::size_t>(o - text.data());
     if (p == end) {
         text.resize(written);
@@ -299,9 +197,25 @@ bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 inva
         text.replace(0, skipped, skippedBytes);
         return false;
     }
+    taken += rest.bytesTakenAsWindows1251();
     text.resize(written);
     text.append(rest.text());
     return true;
+}
+
+}  // namespace
+
+bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid, LetterBlocks way)
+{
+    std::size_t taken = 0;
+    return convertInPlace(text, skipped, invalid, way, taken);
+}
+
+std::size_t convertUtf8WithStrayBytesInPlace(std::string& text, std::size_t skipped, LetterBlocks way)
+{
+    std::size_t taken = 0;
+    convertInPlace(text, skipped, InvalidUtf8::AsWindows1251, way, taken);
+    return taken;
 }
 
 }  // namespace quire

@@ -13,8 +13,9 @@ namespace quire {
 
 /// What an invalid UTF-8 sequence does to a conversion.
 enum class InvalidUtf8 {
-    Stop,     ///< the text is not UTF-8: the conversion ends there
-    Replace,  ///< the byte becomes "&#65533;" and the conversion goes on
+    Stop,           ///< the text is not UTF-8: the conversion ends there
+    Replace,        ///< the byte becomes "&#65533;" and the conversion goes on
+    AsWindows1251,  ///< the byte is taken as the windows-1251 character it is, and the conversion goes on
 };
 
 /// Gathers windows-1251 text from pieces of UTF-8. Its room is taken from the system without
@@ -30,6 +31,8 @@ public:
     bool append(std::string_view utf8, InvalidUtf8 invalid);
     /// What has been gathered so far.
     std::string_view text() const { return {room_.get(), used_}; }
+    /// The bytes InvalidUtf8::AsWindows1251 has taken so far.
+    std::size_t bytesTakenAsWindows1251() const { return takenAsWindows1251_; }
 
 private:
     /// Moves what is written up to `written` into a room twice as large; returns where
@@ -40,6 +43,7 @@ private:
     std::size_t size_;
     std::size_t used_ = 0;
     LetterBlocks way_;
+    std::size_t takenAsWindows1251_ = 0;
 };
 
 /// Converts the UTF-8 that follows the first `skipped` bytes of text into windows-1251 in
@@ -48,5 +52,9 @@ private:
 /// invalid sequence stopped it. Blocks of letters go the way given.
 bool convertUtf8InPlace(std::string& text, std::size_t skipped, InvalidUtf8 invalid,
                         LetterBlocks way = widestLetterBlocks());
+/// The same for UTF-8 with stray bytes in it: each byte that is not valid UTF-8 is taken as
+/// the windows-1251 character it is. Gives how many bytes were taken so.
+std::size_t convertUtf8WithStrayBytesInPlace(std::string& text, std::size_t skipped,
+                                             LetterBlocks way = widestLetterBlocks());
 
 }  // namespace quire

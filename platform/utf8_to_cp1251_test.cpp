@@ -120,6 +120,8 @@ struct RandomText {
     std::string cp1251;         ///< with every invalid byte replaced
     std::string cp1251ToStop;   ///< up to the first invalid piece
     bool valid = true;
+    std::string cp1251WithStrayBytes;  ///< with every invalid byte as it is
+    std::size_t strayBytes = 0;        ///< the invalid bytes (each invalid piece has one)
 };
 
 std::vector<RandomText> randomTexts()
@@ -137,6 +139,8 @@ std::vector<RandomText> randomTexts()
             text.cp1251 += piece.cp1251;
             if (text.valid && !piece.valid) text.valid = false;
             if (text.valid) text.cp1251ToStop += piece.cp1251;
+            text.cp1251WithStrayBytes += piece.valid ? piece.cp1251 : piece.utf8;
+            text.strayBytes += piece.valid ? 0 : 1;
         }
         texts.push_back(std::move(text));
     }
@@ -165,6 +169,22 @@ TEST(Utf8ToCp1251Test, RandomTextsOutOfPlaceAndInPlace)
             std::string inPlace = text.utf8;
             EXPECT_EQ(convertUtf8InPlace(inPlace, 0, InvalidUtf8::Stop, way), text.valid) << text.utf8;
             EXPECT_EQ(inPlace, text.valid ? text.cp1251 : text.utf8) << text.utf8;
+        }
+    }
+}
+
+// Stray bytes are taken as they are and counted, in each way, before and after references
+// and among blocks of letters.
+TEST(Utf8ToCp1251Test, RandomTextsWithStrayBytesInPlace)
+{
+    const std::vector<RandomText> texts = randomTexts();
+    for (const LetterBlocks way : {LetterBlocks::None, LetterBlocks::Shuffle16, LetterBlocks::Compress64}) {
+        if (way > widestLetterBlocks()) break;
+        SCOPED_TRACE(static_cast<int>(way));
+        for (const RandomText& text : texts) {
+            std::string converted = text.utf8;
+            EXPECT_EQ(convertUtf8WithStrayBytesInPlace(converted, 0, way), text.strayBytes) << text.utf8;
+            EXPECT_EQ(converted, text.cp1251WithStrayBytes) << text.utf8;
         }
     }
 }

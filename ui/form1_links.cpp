@@ -47,6 +47,9 @@ void Form1::pageWritten(const RunOutcome& outcome)
     Label3->setFocusPolicy(Qt::TabFocus);
     const QString key = OpenPageKey.toString(QKeySequence::NativeText);
     std::string toolTip = writtenPage_;
+    // Stray bytes in a UTF-8 book were a typing slip or a pasted line: a user may want to look.
+    if (outcome.reading && outcome.reading->strayBytes != 0)
+        toolTip += "\n" + std::string(run_text::StrayBytes) + std::to_string(outcome.reading->strayBytes);
     if (outcome.hiddenTextLine)
         toolTip += "\nВ строке " + std::to_string(*outcome.hiddenTextLine) +
                    " есть текст, который браузер примет за разметку HTML и скроет\n(показать весь текст: «" +

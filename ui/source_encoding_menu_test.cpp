@@ -139,5 +139,17 @@ TEST_F(SourceEncodingMenuTest, PlainTextHoldsFromGoToGoAndDoneTellsOfHiddenText)
     EXPECT_EQ(form.Label3->toolTip(), hidden);
 }
 
+// "Готово..." names the page and, after a UTF-8 book with stray bytes, how many there were;
+// the next run's book without them drops the count.
+TEST_F(SourceEncodingMenuTest, DoneTellsTheStrayBytesOfAUtf8Book)
+{
+    const std::string utf8 = test_support::corpusText(test_support::CorpusLength::FiveParagraphs);
+    go(utf8 + "\r\n\xC8\xF2\xEE\xE3.");  // "Итог." in windows-1251
+    EXPECT_EQ(form.Text2->toolTip(), QString::fromUtf8("Кодировка: UTF-8 (определена)"));
+    EXPECT_EQ(form.Label3->toolTip(), QString::fromUtf8("/books/book.html\nБайтов вне UTF-8, прочитанных как windows-1251: 4\nCtrl+O — открыть страницу"));
+    go(utf8);
+    EXPECT_EQ(form.Label3->toolTip(), QString::fromUtf8("/books/book.html\nCtrl+O — открыть страницу"));
+}
+
 }  // namespace
 }  // namespace quire

@@ -1,6 +1,7 @@
 #include "tests/reliability/page_model.h"
 
 #include "core/settings.h"
+#include "platform/stray_bytes.h"
 
 #include <iconv.h>
 
@@ -75,6 +76,40 @@ bool isUtf8(std::string_view bytes)
         bytes.remove_prefix(front->length);
     }
     return true;
+}
+
+/// What a UTF-8 text holds of sequences of more than one byte and of bytes no sequence takes,
+/// counted while the stray bytes stay within StrayBytesAhead of one in SequencesPerStrayByte
+/// sequences (the thresholds are the program's choice); overrun when they do not.
+struct Utf8Count {
+    std::size_t sequences = 0;
+    std::size_t stray = 0;
+    bool overrun = false;
+};
+
+Utf8Count countUtf8(std::string_view bytes)
+{
+    Utf8Count count;
+    while (!bytes.empty()) {
+        const auto front = decodeFront(bytes);
+        if (!front) {
+            ++count.stray;
+            if (count.stray > StrayBytesAhead + count.sequences / SequencesPerStrayByte) count.overrun = true;
+            bytes.remove_prefix(1);
+            continue;
+        }
+        if (front->length > 1) ++count.sequences;
+        bytes.remove_prefix(front->length);
+    }
+    return count;
+}
+
+/// True when the bytes are UTF-8 with stray bytes: some that are no UTF-8, outnumbered
+/// SequencesPerStrayByte to one by sequences of more than one byte, and never far ahead.
+bool isUtf8WithStrayBytes(std::string_view bytes)
+{
+    const Utf8Count count = countUtf8(bytes);
+    return count.stray > 0 && !count.overrun && count.sequences >= SequencesPerStrayByte * count.stray;
 }
 
 /// True when a byte is 0x80 or above.
@@ -207,6 +242,50 @@ std::string windows1251(std::string_view utf8)
     return out;
 }
 
+namespace {
+
+/// The text behind a UTF-16 or UTF-32 byte-order mark, in windows-1251; none without one.
+std::optional<std::string> utf16Or32Text(std::string_view bytes)
+{
+    using namespace std::string_view_literals;
+    if (startsWith(bytes, "\xFF\xFE\0\0"sv)) return windows1251(fromUtf32(bytes.substr(4), false));
+    if (startsWith(bytes, "\0\0\xFE\xFF"sv)) return windows1251(fromUtf32(bytes.substr(4), true));
+    if (startsWith(bytes, "\xFF\xFE"sv)) return windows1251(fromUtf16(bytes.substr(2), false));
+    if (startsWith(bytes, "\xFE\xFF"sv)) return windows1251(fromUtf16(bytes.substr(2), true));
+    return std::nullopt;
+}
+
+/// UTF-8 with stray bytes in windows-1251: each stray byte stands for the character it is there.
+std::string windows1251TakingStrayBytes(std::string_view utf8)
+{
+    std::string out;
+    while (!utf8.empty()) {
+        const auto front = decodeFront(utf8);
+        const std::size_t length = front ? front->length : 1;
+        out += front ? windows1251(utf8.substr(0, length)) : std::string(1, utf8.front());
+        utf8.remove_prefix(length);
+    }
+    return out;
+}
+
+/// The text that is read as UTF-8 with stray bytes, behind its UTF-8 mark if it has one; a
+/// UTF-16 or UTF-32 mark comes first.
+std::optional<std::string_view> utf8WithStrayBytes(std::string_view bytes)
+{
+    if (utf16Or32Text(bytes)) return std::nullopt;
+    const std::string_view body = startsWith(bytes, "\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
+    if (!isUtf8WithStrayBytes(body)) return std::nullopt;
+    return body;
+}
+
+}  // namespace
+
+std::size_t strayBytes(std::string_view sourceBytes)
+{
+    const std::optional<std::string_view> body = utf8WithStrayBytes(sourceBytes);
+    return body ? countUtf8(*body).stray : 0;
+}
+
 std::string backgroundAttribute(std::string_view picture)
 {
     if (picture.empty()) return "";
@@ -224,25 +303,38 @@ std::string withMacLineEnds(std::string text)
     return text;
 }
 
-std::string decodedText(std::string_view bytes, std::string_view codePage)
+/// The bytes read in the encoding the user named: its own mark dropped, a unit it does not
+/// allow as U+FFFD.
+std::string namedText(std::string_view bytes, std::string_view encoding)
 {
     using namespace std::string_view_literals;
-    if (startsWith(bytes, "\xFF\xFE\0\0"sv)) return windows1251(fromUtf32(bytes.substr(4), false));
-    if (startsWith(bytes, "\0\0\xFE\xFF"sv)) return windows1251(fromUtf32(bytes.substr(4), true));
-    if (startsWith(bytes, "\xFF\xFE"sv)) return windows1251(fromUtf16(bytes.substr(2), false));
-    if (startsWith(bytes, "\xFE\xFF"sv)) return windows1251(fromUtf16(bytes.substr(2), true));
+    const auto behind = [&](std::string_view mark) { return startsWith(bytes, mark) ? bytes.substr(mark.size()) : bytes; };
+    if (encoding == "windows-1251") return std::string(bytes);
+    if (encoding == "UTF-8") return windows1251(behind("\xEF\xBB\xBF"));
+    if (encoding == "UTF-16LE") return windows1251(fromUtf16(behind("\xFF\xFE"), false));
+    if (encoding == "UTF-16BE") return windows1251(fromUtf16(behind("\xFE\xFF"), true));
+    if (encoding == "UTF-32LE") return windows1251(fromUtf32(behind("\xFF\xFE\0\0"sv), false));
+    if (encoding == "UTF-32BE") return windows1251(fromUtf32(behind("\0\0\xFE\xFF"sv), true));
+    return windows1251(fromCodePage(bytes, encoding));
+}
+
+std::string decodedText(std::string_view bytes, std::string_view codePage, Reading reading)
+{
+    if (reading == Reading::Named) return namedText(bytes, codePage);
+    if (const auto text = utf16Or32Text(bytes)) return *text;
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     if (bytes.substr(0, 3) == Mark && isUtf8(bytes.substr(3))) return windows1251(bytes.substr(3));
     if (hasNonAscii(bytes) && isUtf8(bytes)) return windows1251(bytes);
+    if (const auto body = utf8WithStrayBytes(bytes)) return windows1251TakingStrayBytes(*body);
     if (codePage.empty() || codePage == "windows-1251") return std::string(bytes);
     return windows1251(fromCodePage(bytes, codePage));
 }
 
 }  // namespace
 
-std::string sourceText(std::string_view bytes, std::string_view codePage)
+std::string sourceText(std::string_view bytes, std::string_view codePage, Reading reading)
 {
-    return withMacLineEnds(decodedText(bytes, codePage));
+    return withMacLineEnds(decodedText(bytes, codePage, reading));
 }
 
 std::size_t passes(std::string_view text)
@@ -250,7 +342,7 @@ std::size_t passes(std::string_view text)
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
-std::string pageFile(const Fields& fields, std::string_view sourceBytes, std::string_view codePage)
+std::string pageFile(const Fields& fields, std::string_view sourceBytes, std::string_view codePage, Reading reading)
 {
     const std::string title = windows1251(fields.title);
     const std::string author = windows1251(fields.author);
@@ -262,7 +354,7 @@ std::string pageFile(const Fields& fields, std::string_view sourceBytes, std::st
     const std::string text = windows1251(fields.textColour);
     const std::string indent = windows1251(fields.indent);
     const std::string background = windows1251(backgroundAttribute(fields.picture));
-    const std::string source = sourceText(sourceBytes, codePage);
+    const std::string source = sourceText(sourceBytes, codePage, reading);
     const std::string crlf = "\r\n";
 
     std::string page;
