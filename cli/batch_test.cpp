@@ -29,9 +29,8 @@ using reliability::sameBytes;
 using reliability::writeFile;
 using test_support::ConvertResult;
 using test_support::HeldInput;
+using test_support::mentions;
 using test_support::TempFolder;
-
-bool mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string bookText(int number)
 {

@@ -25,13 +25,12 @@ using reliability::sameBytes;
 using reliability::writeFile;
 using test_support::convert;
 using test_support::ConvertResult;
+using test_support::mentions;
 using test_support::TempFolder;
 
 constexpr const char* Source = "Первый абзац.\r\nВторой абзац.\r\nКонец.";
 // With line ends as Linux writes them.
 constexpr const char* OtherSource = "Another book.\n\nIts end.\n";
-
-bool mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(ConvertCommand, PutsEachPageBesideItsSourceItsExtensionReplaced)
 {

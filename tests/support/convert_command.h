@@ -11,6 +11,12 @@
 
 namespace quire::test_support {
 
+/// True when the text holds the part: what a run printed, looked through for a message.
+inline bool mentions(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
 struct ConvertResult {
     bool ended = false;  ///< ended by itself in the time allowed
     int exitCode = -1;
