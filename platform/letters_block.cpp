@@ -175,5 +175,7 @@ namespace quire {
 
 LetterBlocks widestLetterBlocks() { return LetterBlocks::None; }
 
+void convertLettersBlocks(const unsigned char*&, const unsigned char*, char*&, const char*, bool, LetterBlocks) {}
+
 }  // namespace quire
 #endif

@@ -4,10 +4,6 @@
 #include "platform/letters_block.h"
 #include "platform/utf8_sequence.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <cerrno>
 #include <array>
@@ -21,7 +17,7 @@ namespace {
 // The most one step of the conversion writes: a block of 16 ASCII bytes, or the longest
 // reference.
 constexpr std::size_t Slack = 16;
-static_assert(Slack >= LongestReference);
+static_assert(Slack >= LongestReference && Slack >= AsciiBlockBytes);
 
 /// Converts from `from` towards end into `to` while every character has a byte of its own
 /// in the code page and `to` stays below limit; stops at the first character that has not
@@ -29,49 +25,22 @@ static_assert(Slack >= LongestReference);
 /// inPlace: `to` runs behind `from` in the same buffer, and nothing is written past what has
 /// been read; otherwise `to` has Slack bytes of room past limit. Blocks of letters go `way`.
 void convertWhileByteForByte(const unsigned char*& from, const unsigned char* end, char*& to, const char* limit,
-                             [[maybe_unused]] bool inPlace, [[maybe_unused]] LetterBlocks way)
+                             bool inPlace, LetterBlocks way)
 {
     const Cp1251Table& cp1251 = cp1251Table();
     // Kept in locals: a write through a char pointer may alias anything, the references too.
     const unsigned char* p = from;
     char* o = to;
-#if defined(__SSE2__)
     const char* roomEnd = inPlace ? limit : limit + Slack;
     const bool blocks = way != LetterBlocks::None;
-#endif
     while (p < end && o <= limit) {
         // Books are mostly ASCII even in Russian (spaces, digits, punctuation, markup) and the
         // rest mostly letters А–я: blocks of them go whole, where the processor can.
-#if defined(__SSE2__)
         if (blocks) {
             convertLettersBlocks(p, end, o, roomEnd, inPlace, way);
             if (p == end || o > limit) break;
         }
-        // The ASCII before the next other byte, up to sixteen at once: the block is stored
-        // whole where that overwrites nothing unread (the slack, a lag of sixteen or none).
-        if (end - p >= 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
-            const std::size_t ascii = high == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(high));
-            const std::ptrdiff_t lag = inPlace ? p - reinterpret_cast<const unsigned char*>(o) : 16;
-            if (lag == 0 || lag >= 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(o), block);
-            else std::memmove(o, p, ascii);
-            o += ascii;
-            p += ascii;
-            if (high == 0) continue;
-        }
-#else
-        if (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if ((word & 0x8080808080808080u) == 0) {
-                std::memcpy(o, &word, 8);
-                o += 8;
-                p += 8;
-                continue;
-            }
-        }
-#endif
+        if (copyAsciiBlock(p, end, o, inPlace)) continue;
         // Fewer than sixteen ASCII bytes stand before the next other one: within the slack.
         while (p < end && *p < 0x80) *o++ = static_cast<char>(*p++);
         // A word of Russian is a run of two-byte letters: they are taken in a loop of their own.
