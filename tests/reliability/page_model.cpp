@@ -322,6 +322,8 @@ std::string decodedText(std::string_view bytes, std::string_view codePage, Readi
 {
     if (reading == Reading::Named) return namedText(bytes, codePage);
     if (const auto text = utf16Or32Text(bytes)) return *text;
+    // UTF-16 without a mark is the detector's call, as an 8-bit code page is.
+    if (codePage == "UTF-16LE" || codePage == "UTF-16BE") return windows1251(fromUtf16(bytes, codePage == "UTF-16BE"));
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     if (bytes.substr(0, 3) == Mark && isUtf8(bytes.substr(3))) return windows1251(bytes.substr(3));
     if (hasNonAscii(bytes) && isUtf8(bytes)) return windows1251(bytes);
