@@ -19,4 +19,15 @@ FieldTexts designFieldTexts()
     return texts;
 }
 
+BothLanguages fieldValueName(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text: return {"TEXT", "ТЕКСТ"};
+    case FieldKind::Name: return {"NAME", "ИМЯ"};
+    case FieldKind::Size: return {"N", "N"};
+    case FieldKind::Colour: return {"COLOUR", "ЦВЕТ"};
+    }
+    return {};
+}
+
 }  // namespace quire

@@ -30,6 +30,9 @@ struct BothLanguages {
     std::string_view russian;
 };
 
+/// The name the help and the manual give a field's value, as in "--author=TEXT".
+BothLanguages fieldValueName(FieldKind kind);
+
 struct PageFieldRow {
     /// The field among FieldTexts; none for the background picture, which reaches the page as
     /// BackgroundAttr.

@@ -73,17 +73,6 @@ std::string_view in(Language language, BothLanguages texts)
     return language == Language::Russian ? texts.russian : texts.english;
 }
 
-BothLanguages valueName(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Text: return {"TEXT", "ТЕКСТ"};
-    case FieldKind::Name: return {"NAME", "ИМЯ"};
-    case FieldKind::Size: return {"N", "N"};
-    case FieldKind::Colour: return {"COLOUR", "ЦВЕТ"};
-    }
-    return {};
-}
-
 /// A help line's option column: the short option, if any, the long one and its value, padded
 /// to the text's column.
 std::string optionColumn(char letter, std::string_view option, std::string_view value)
@@ -112,7 +101,7 @@ std::string textColumn(std::string_view text)
 std::string fieldLines(Language language, const PageFieldRow& field)
 {
     const std::string_view shown = in(language, field.shownDesign);
-    return optionColumn(0, field.option, in(language, valueName(field.kind))) + textColumn(in(language, field.help)) +
+    return optionColumn(0, field.option, in(language, fieldValueName(field.kind))) + textColumn(in(language, field.help)) +
            " (" + std::string(shown.empty() ? field.designValue : shown) + ")" +
            textColumn(in(language, field.helpAfter)) + "\n";
 }

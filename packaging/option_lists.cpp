@@ -90,23 +90,12 @@ std::string sentence(std::string text)
     return text.ends_with('.') ? text : text + ".";
 }
 
-std::string valueName(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Text: return "TEXT";
-    case FieldKind::Name: return "NAME";
-    case FieldKind::Size: return "N";
-    case FieldKind::Colour: return "COLOUR";
-    }
-    return {};
-}
-
 std::string manualEntries()
 {
     std::string entries;
     for (const PageFieldRow& field : PageFieldTable) {
         const std::string_view shown = field.shownDesign.english.empty() ? field.designValue : field.shownDesign.english;
-        entries += ".TP\n.BI " + roff(field.option) + "= " + valueName(field.kind) + "\n" +
+        entries += ".TP\n.BI " + roff(field.option) + "= " + std::string(fieldValueName(field.kind).english) + "\n" +
                    roff(sentence(std::string(field.help.english) + " (" + std::string(shown) + ")" +
                                  std::string(field.helpAfter.english))) +
                    "\n";

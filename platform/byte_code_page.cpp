@@ -1,5 +1,6 @@
 #include "platform/byte_code_page.h"
 
+#include "platform/byte_alone.h"
 #include "platform/cp1251_table.h"
 
 #include <iconv.h>
@@ -12,29 +13,6 @@
 
 namespace quire {
 namespace {
-
-/// What one byte alone decodes to.
-struct ByteAlone {
-    enum { Character, Invalid, NotAlone } kind;
-    char32_t code = 0;
-};
-
-ByteAlone decodeAlone(iconv_t cd, unsigned char byte)
-{
-    char in = static_cast<char>(byte);
-    char* inPtr = &in;
-    std::size_t inLeft = 1;
-    char32_t code = 0;
-    char* outPtr = reinterpret_cast<char*>(&code);
-    std::size_t outLeft = sizeof code;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
-        return {errno == EILSEQ ? ByteAlone::Invalid : ByteAlone::NotAlone};
-    // A byte taken without a character written is held for what follows (a base letter
-    // waiting for its accent, a shift into another set): such a code page is no table.
-    if (outLeft != 0) return {ByteAlone::NotAlone};
-    return {ByteAlone::Character, code};
-}
 
 #if defined(__SSE2__)
 /// Converts whole blocks of 32 bytes in place while none holds a byte that becomes a
@@ -88,7 +66,7 @@ std::optional<ByteCodePage> ByteCodePage::named(std::string_view name)
     const Cp1251Table& cp1251 = cp1251Table();
     ByteCodePage page;
     for (unsigned byte = 0; byte < 256; ++byte) {
-        const ByteAlone alone = decodeAlone(cd, static_cast<unsigned char>(byte));
+        const ByteAlone alone = decodeByteAlone(cd, static_cast<unsigned char>(byte));
         if (alone.kind == ByteAlone::NotAlone) {
             iconv_close(cd);
             return std::nullopt;

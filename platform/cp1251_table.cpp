@@ -1,5 +1,6 @@
 #include "platform/cp1251_table.h"
 
+#include "platform/byte_alone.h"
 #include "platform/posix/descriptors.h"
 #include "platform/runtime_error.h"
 
@@ -15,16 +16,10 @@ Cp1251Table::Cp1251Table()
     // Opening loads glibc's table, a file: a process out of descriptors fails here.
     if (cd == reinterpret_cast<iconv_t>(-1)) throw RuntimeError(conversionOpenErrorNumber(errno));
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
-        char in = static_cast<char>(byte);
-        char* inPtr = &in;
-        std::size_t inLeft = 1;
-        char32_t code = 0;
-        char* outPtr = reinterpret_cast<char*>(&code);
-        std::size_t outLeft = sizeof code;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) && code < Cp1251TableEnd) {
-            bytes_[code] = static_cast<unsigned char>(byte);
-            rememberUtf8(static_cast<unsigned char>(byte), code);
+        const ByteAlone alone = decodeByteAlone(cd, static_cast<unsigned char>(byte));
+        if (alone.kind == ByteAlone::Character && alone.code < Cp1251TableEnd) {
+            bytes_[alone.code] = static_cast<unsigned char>(byte);
+            rememberUtf8(static_cast<unsigned char>(byte), alone.code);
         }
     }
     for (char32_t ascii = 0; ascii < 0x80; ++ascii) rememberUtf8(static_cast<unsigned char>(ascii), ascii);

@@ -326,7 +326,9 @@ std::string decodedText(std::string_view bytes, std::string_view codePage, Readi
     if (codePage == "UTF-16LE" || codePage == "UTF-16BE") return windows1251(fromUtf16(bytes, codePage == "UTF-16BE"));
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     if (bytes.substr(0, 3) == Mark && isUtf8(bytes.substr(3))) return windows1251(bytes.substr(3));
-    if (hasNonAscii(bytes) && isUtf8(bytes)) return windows1251(bytes);
+    // Valid UTF-8 that reads as Cyrillic words in windows-1251 and holds no Cyrillic letter
+    // itself is windows-1251: the detector's call too.
+    if (hasNonAscii(bytes) && isUtf8(bytes)) return codePage == "windows-1251" ? std::string(bytes) : windows1251(bytes);
     if (const auto body = utf8WithStrayBytes(bytes)) return windows1251TakingStrayBytes(*body);
     if (codePage.empty() || codePage == "windows-1251") return std::string(bytes);
     return windows1251(fromCodePage(bytes, codePage));
