@@ -8,18 +8,17 @@
 #include "tests/reliability/page_model.h"
 #include "tests/support/convert_command.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait_until.h"
 
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace quire::reliability {
@@ -28,6 +27,7 @@ namespace {
 using test_support::ConvertCommand;
 using test_support::ConvertResult;
 using test_support::TempFolder;
+using test_support::waitUntil;
 
 constexpr const char* Source = "Первая строка.\r\nВторая строка.";
 
@@ -41,17 +41,6 @@ bool readsStandardInput(qint64 pid)
         long number = -1;
         std::string fd;
         if (syscall >> number >> fd && number == SYS_read && fd == "0x0") return true;
-    }
-    return false;
-}
-
-/// Waits, within a generous bound, for the event; true once it came.
-template <typename Event>
-bool waitFor(Event event)
-{
-    for (int wait = 0; wait < 60'000; ++wait) {
-        if (event()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
 }
@@ -75,9 +64,9 @@ TEST_P(HeldStandardInput, EndsTheBatchAtOnce)
     for (const char* argument : c.arguments) arguments << argument;
     // Standard input stays open, and empty, for as long as the command lives.
     ConvertCommand command(folder.path(), arguments);
-    ASSERT_TRUE(waitFor([&] { return readsStandardInput(command.pid()); }));
+    ASSERT_TRUE(waitUntil([&] { return readsStandardInput(command.pid()); }));
     if (c.bookBeside) {
-        ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(folder / "book.html"); }));
+        ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(folder / "book.html"); }));
     }
 
     ASSERT_EQ(::kill(static_cast<pid_t>(command.pid()), c.signal), 0);

@@ -3,6 +3,8 @@
 // writes to it and closes it when it has seen what it waits for, so the program reads, and a
 // book on standard input stays unfinished, exactly as long as the test chooses, however fast
 // the program and the machine are.
+#include "tests/support/wait_until.h"
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -16,7 +18,6 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 namespace quire::test_support {
 
@@ -57,12 +58,7 @@ public:
     /// signal: an end of input that is there before the process wakes is read as the end.
     bool waitUntilAwaitedBy(std::int64_t process) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!taken() || !readingStandardInput(process)) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return waitUntil([&] { return taken() && readingStandardInput(process); });
     }
 
     /// Ends the input: the program reads to its end.

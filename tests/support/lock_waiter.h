@@ -2,22 +2,21 @@
 // Whether a process waits for a flock() lock that another holds: the kernel lists each
 // waiter in /proc/locks, marked "->", with its process, so a test that holds a lock knows
 // when the program has come to it, however long that takes.
+#include "tests/support/wait_until.h"
+
 #include <sys/types.h>
 
-#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace quire::test_support {
 
 /// Waits, a minute at most, until the process waits for a flock() lock; false when it never did.
 inline bool waitUntilWaitingForALock(std::int64_t process)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (std::chrono::steady_clock::now() < deadline) {
+    return waitUntil([process] {
         std::ifstream locks("/proc/locks");
         for (std::string line; std::getline(locks, line);) {
             std::istringstream words(line);
@@ -26,9 +25,8 @@ inline bool waitUntilWaitingForALock(std::int64_t process)
                 pid == std::to_string(process))
                 return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+        return false;
+    });
 }
 
 }  // namespace quire::test_support
