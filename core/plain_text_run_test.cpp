@@ -5,6 +5,7 @@
 // some of it, and writes it as it is.
 #include "core/conversion_run.h"
 
+#include "tests/reliability/page_model.h"
 #include "tests/support/scripted_run.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,6 @@
 
 namespace quire {
 namespace {
-
-/// The UTF-8 book with its markup bytes spelled out, as a user would have to write it.
-std::string spelledOut(const std::string& utf8)
-{
-    std::string spelled;
-    for (const char c : utf8) {
-        if (c == '&') spelled += "&amp;";
-        else if (c == '<') spelled += "&lt;";
-        else if (c == '>') spelled += "&gt;";
-        else spelled += c;
-    }
-    return spelled;
-}
 
 /// A line longer than the page's buffer of a megabyte, dense with markup bytes and with
 /// characters the code page lacks around every piece plain text is written by (an eighth of
@@ -63,7 +51,7 @@ protected:
 
 TEST_P(PlainTextRunTest, IsTheBookSpelledOut)
 {
-    const std::string spelledPage = pageOf(spelledOut(GetParam().book));
+    const std::string spelledPage = pageOf(model::spelledOut(GetParam().book));
     window.plainText = true;
     const std::string plainPage = pageOf(GetParam().book);
 

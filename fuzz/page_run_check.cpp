@@ -23,19 +23,6 @@ constexpr const char* SourcePath = "/books/input.txt";
 constexpr const char* PagePath = "/books/output.html";
 constexpr const char* Yesterday = "the page that was there";
 
-/// The source's bytes with their markup bytes spelled out, as a user would have to write them.
-std::string spelledOut(std::string_view bytes)
-{
-    std::string spelled;
-    for (const char c : bytes) {
-        if (c == '&') spelled += "&amp;";
-        else if (c == '<') spelled += "&lt;";
-        else if (c == '>') spelled += "&gt;";
-        else spelled += c;
-    }
-    return spelled;
-}
-
 /// True when the spelled-out source must give the page plain text gives: its code page keeps
 /// "&", "<" and ">" as they are, and it spells out no reference that its decoding would
 /// write, which plain text takes for the decoding's own (book_markup.h).
@@ -116,7 +103,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     const model::Reading reading = named ? model::Reading::Named : model::Reading::Automatic;
     if (named && codePage != encoding) return "the encoding read";
     const bool modelled = !plainText || spellingShowsThePlainPage(source, codePage);
-    const std::string page = model::pageFile(fields, plainText ? spelledOut(source) : source, codePage, reading);
+    const std::string page = model::pageFile(fields, plainText ? model::spelledOut(source) : source, codePage, reading);
     const std::string text = model::sourceText(source, codePage, reading);
     if (window.reading.strayBytes != (named ? 0 : model::strayBytes(source))) return "the stray bytes counted";
     // The length of the page plain text writes, as the run reserves it.

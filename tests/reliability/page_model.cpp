@@ -390,4 +390,16 @@ std::string pageFile(const Fields& fields, std::string_view sourceBytes, std::st
     return page;
 }
 
+std::string spelledOut(std::string_view bytes)
+{
+    std::string spelled;
+    for (const char c : bytes) {
+        if (c == '&') spelled += "&amp;";
+        else if (c == '<') spelled += "&lt;";
+        else if (c == '>') spelled += "&gt;";
+        else spelled += c;
+    }
+    return spelled;
+}
+
 }  // namespace quire::model

@@ -45,4 +45,8 @@ std::size_t passes(std::string_view text);
 std::string pageFile(const Fields& fields, std::string_view sourceBytes, std::string_view codePage = {},
                      Reading reading = Reading::Automatic);
 
+/// The bytes with every "&", "<" and ">" spelled out as a reference, as a user would have to
+/// write a book for a browser to show those signs as they stand.
+std::string spelledOut(std::string_view bytes);
+
 }  // namespace quire::model
