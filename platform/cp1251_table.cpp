@@ -12,9 +12,8 @@ namespace quire {
 
 Cp1251Table::Cp1251Table()
 {
-    iconv_t cd = iconv_open("UTF-32LE", "CP1251");
     // Opening loads glibc's table, a file: a process out of descriptors fails here.
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw RuntimeError(conversionOpenErrorNumber(errno));
+    const iconv_t cd = openKnownConverter("UTF-32LE", "CP1251");
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
         const ByteAlone alone = decodeByteAlone(cd, static_cast<unsigned char>(byte));
         if (alone.kind == ByteAlone::Character && alone.code < Cp1251TableEnd) {

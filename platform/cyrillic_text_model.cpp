@@ -1,5 +1,7 @@
 #include "platform/cyrillic_text_model.h"
 
+#include "platform/posix/descriptors.h"
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -53,8 +55,9 @@ char32_t smallLetter(char32_t c)
 CodePageSigns codePageSigns(const char* iconvName)
 {
     CodePageSigns signs;
-    const iconv_t cd = iconv_open("WCHAR_T", iconvName);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return signs;
+    // A code page read as no signs at all would be taken for no text: a converter that cannot
+    // be opened (a process out of descriptors) is a failure of the run, not of the code page.
+    const iconv_t cd = openKnownConverter("WCHAR_T", iconvName);
     for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
         const char32_t c = decoded(cd, static_cast<unsigned char>(byte));
         const char32_t small = smallLetter(c);

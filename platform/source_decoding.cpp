@@ -71,6 +71,7 @@ std::size_t unitSize(std::string_view name)
 class Decoder {
 public:
     explicit Decoder(std::string_view encoding) : cd_(iconv_open("UTF-8", std::string(encoding).c_str())) {}
+    explicit Decoder(iconv_t opened) : cd_(opened) {}
     ~Decoder()
     {
         if (opened()) iconv_close(cd_);
@@ -105,9 +106,8 @@ IconvStop convertPiece(iconv_t cd, char*& in, std::size_t& inLeft, char*& out, s
 /// given whole, so a unit cut short can only be at its very end.
 void appendDecoded(Utf8ToCp1251& out, std::string_view bytes, std::string_view encoding)
 {
-    const Decoder decoder(encoding);
     // Opening loads the code page's module, a file: a process out of descriptors fails here.
-    if (!decoder.opened()) throw RuntimeError(conversionOpenErrorNumber(errno));
+    const Decoder decoder(openKnownConverter("UTF-8", std::string(encoding).c_str()));
     const std::size_t unit = unitSize(encoding);
     char* in = const_cast<char*>(bytes.data());  // iconv's signature; it only reads
     std::size_t inLeft = bytes.size();

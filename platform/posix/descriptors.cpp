@@ -88,4 +88,15 @@ int errorNumberFor(int errnoValue, const std::string& path)
     }
 }
 
+iconv_t openKnownConverter(const char* to, const char* from)
+{
+    int number = error_number::OutOfMemory;
+    for (int attempt = 0; attempt < 2 && number == error_number::OutOfMemory; ++attempt) {
+        const iconv_t cd = iconv_open(to, from);
+        if (cd != reinterpret_cast<iconv_t>(-1)) return cd;
+        number = conversionOpenErrorNumber(errno);
+    }
+    throw RuntimeError(number);
+}
+
 }  // namespace quire
