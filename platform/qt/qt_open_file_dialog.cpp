@@ -2,6 +2,7 @@
 
 #include "platform/open_file_record.h"
 #include "platform/qt/documents_folder.h"
+#include "platform/qt/unlisted_names_note.h"
 #include "platform/qt/utf8_text.h"
 
 #include <QFileDialog>
@@ -86,6 +87,7 @@ std::int32_t QtOpenFileDialog::GetOpenFileNameA(OPENFILENAME& record)
     QSettings memory(settingsFile_, QSettings::NativeFormat);
     QFileDialog dialog(static_cast<QWidget*>(record.hwndOwner));
     configure(dialog, record, qtNameFilters(filters), startingFolder(memory, record));
+    new UnlistedNamesNote(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 0;
     const QString chosenFile = dialog.selectedFiles().constFirst();
     memory.setValue(LastFolderKey, QFileInfo(chosenFile).absolutePath());

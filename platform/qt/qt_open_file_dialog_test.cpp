@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -150,6 +151,34 @@ TEST_F(QtOpenFileDialogTest, TypedMissingNameGetsAWarningAndTheDialogStaysOpen)
     EXPECT_TRUE(warning.contains(QStringLiteral("missing.txt"))) << warning.toStdString();
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(beforeFirstNul(*record.lpstrFile), folder + "/novel.txt");
+}
+
+// Qt lists no name that is no UTF-8: the note under the controls tells of those it leaves out,
+// in the folder the dialog opens in and in each one the user goes into.
+TEST_F(QtOpenFileDialogTest, ANoteCountsTheNamesQtLeavesOutOfEachFolder)
+{
+    temporary.write("книги/bad\xFF\xFEname.txt", "");
+    ASSERT_TRUE(std::filesystem::create_directory(folder + "/\xCF\xE0\xEF\xEA\xE0"));  // "Папка" in windows-1251
+    ASSERT_TRUE(std::filesystem::create_directory(folder + "/чистая"));
+    temporary.write("книги/чистая/роман.txt", "");
+    struct Seen {
+        bool shown = false;
+        QString text;
+    };
+    Seen opening, inside;
+    whenDialogOpens([&](QFileDialog& dialog) {
+        auto* note = dialog.findChild<QLabel*>(QStringLiteral("unlistedNamesNote"));
+        ASSERT_NE(note, nullptr);
+        opening = {note->isVisibleTo(&dialog), note->text()};
+        test_support::typeNameAndEnter(dialog, QStringLiteral("чистая"));
+        inside = {note->isVisibleTo(&dialog), note->text()};
+        dialog.reject();
+    });
+    dialogs.GetOpenFileNameA(record);
+    EXPECT_TRUE(opening.shown);
+    EXPECT_EQ(opening.text.toStdString(),
+              "Здесь не показаны файлы и папки с именами не в UTF-8: 2. Такой файл можно перетащить в окно программы.");
+    EXPECT_FALSE(inside.shown) << inside.text.toStdString();
 }
 
 TEST_F(QtOpenFileDialogTest, CancelWritesNothingBack)
