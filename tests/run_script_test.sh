@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 run_list=$("$source_dir/scripts/setup" --list)
 test_list=$("$source_dir/scripts/setup" --tests --list)
 listed() { grep -qx "$1" <<<"$2"; }
-for tool in libgtest-dev libgmock-dev xvfb xdotool openbox imagemagick clang lintian appstream chromium \
+for tool in libgtest-dev libgmock-dev libfuse3-dev xvfb xdotool openbox imagemagick clang lintian appstream chromium \
             parallel txt2html dbus-x11 at-spi2-core python3-pyatspi locales dpkg-dev; do
   listed "$tool" "$run_list" && fail "scripts/run would install the test tool $tool"
   listed "$tool" "$test_list" || fail "scripts/test would not install $tool"
