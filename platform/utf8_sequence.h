@@ -1,6 +1,7 @@
 #pragma once
-// One UTF-8 sequence read as the conversion into windows-1251 reads it, for that conversion
-// and for the count that tells damaged UTF-8 from 8-bit text.
+// One UTF-8 sequence read as the conversion into windows-1251 reads it, for that conversion,
+// for the count that tells damaged UTF-8 from 8-bit text and for the bytes of a path shown
+// as a Qt text.
 #include <cstddef>
 
 namespace quire {

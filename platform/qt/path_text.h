@@ -4,6 +4,8 @@
 // "bad\xFF\xFEname.txt" could never come back to its file. Here such a byte becomes the lone
 // low surrogate U+DC00 + byte (U+DC80 to U+DCFF), which no UTF-8 text can hold, and turns
 // back into the same byte: a path shown in a text box reaches the file call exactly.
+#include "platform/utf8_sequence.h"
+
 #include <QString>
 
 #include <string>
@@ -15,28 +17,6 @@ namespace path_text_detail {
 
 inline constexpr char16_t EscapedByte = 0xDC00;
 
-/// The length of the well-formed UTF-8 sequence at the start of the bytes, 0 when there is none.
-inline std::size_t sequenceLength(std::string_view bytes)
-{
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const auto follows = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
-        return i < bytes.size() && at(i) >= low && at(i) <= high;
-    };
-    const unsigned char lead = at(0);
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        // No overlong forms, and no surrogates, which UTF-8 may not carry.
-        const bool second = lead == 0xE0 ? follows(1, 0xA0) : lead == 0xED ? follows(1, 0x80, 0x9F) : follows(1);
-        return second && follows(2) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const bool second = lead == 0xF0 ? follows(1, 0x90) : lead == 0xF4 ? follows(1, 0x80, 0x8F) : follows(1);
-        return second && follows(2) && follows(3) ? 4 : 0;
-    }
-    return 0;
-}
-
 }  // namespace path_text_detail
 
 /// The path's bytes as a text: UTF-8 as itself, every other byte as its escape.
@@ -45,15 +25,20 @@ inline QString pathText(std::string_view bytes)
     using namespace path_text_detail;
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
-    while (!bytes.empty()) {
-        const std::size_t length = sequenceLength(bytes);
-        if (length == 0) {
-            text.append(QChar(static_cast<char16_t>(EscapedByte + static_cast<unsigned char>(bytes[0]))));
-            bytes.remove_prefix(1);
+    auto p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto end = p + bytes.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            text.append(QLatin1Char(static_cast<char>(*p++)));
             continue;
         }
-        text.append(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(length)));
-        bytes.remove_prefix(length);
+        const Utf8Sequence sequence = decodeUtf8Sequence(p, end);
+        if (sequence.length == 0) {
+            text.append(QChar(static_cast<char16_t>(EscapedByte + *p++)));
+            continue;
+        }
+        text.append(QStringView(QChar::fromUcs4(sequence.code)));
+        p += sequence.length;
     }
     return text;
 }
