@@ -1,6 +1,7 @@
 #include "platform/code_page_detector.h"
 
 #include "platform/cyrillic_text_model.h"
+#include "platform/utf8_sequence.h"
 
 #include <algorithm>
 #include <limits>
@@ -63,32 +64,30 @@ const std::array<CodePageSigns, CyrillicCodePages.size()>& codePages()
     return signs;
 }
 
-/// Whether the bytes are UTF-8 with a character in the Cyrillic block; nothing when they are
-/// no UTF-8. A sequence the sample's end cuts short counts as valid.
-std::optional<bool> hasCyrillicUtf8(std::string_view sample)
+/// True when the bytes from p to end are the start of a sequence that end cuts short: the
+/// lead of a longer sequence followed by continuation bytes alone.
+bool isCutShort(const unsigned char* p, const unsigned char* end)
 {
-    bool cyrillic = false;
-    for (std::size_t i = 0; i < sample.size();) {
-        const auto lead = static_cast<unsigned char>(sample[i]);
-        if (lead < 0x80) {
-            ++i;
+    return static_cast<std::size_t>(end - p) < utf8SequenceLength(*p) && std::all_of(p + 1, end, isContinuation);
+}
+
+/// True when the bytes are UTF-8 without a character in the Cyrillic block. A sequence the
+/// sample's end cuts short counts as valid.
+bool isUtf8WithoutCyrillic(std::string_view sample)
+{
+    auto p = reinterpret_cast<const unsigned char*>(sample.data());
+    const auto end = p + sample.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            ++p;
             continue;
         }
-        const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-        if (length == 0) return std::nullopt;
-        char32_t c = lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            if (i + k == sample.size()) return cyrillic;
-            const auto next = static_cast<unsigned char>(sample[i + k]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            c = (c << 6) | (next & 0x3F);
-        }
-        const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-        if (overlong || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
-        cyrillic = cyrillic || (c >= 0x400 && c <= 0x4FF);
-        i += length;
+        const Utf8Sequence sequence = decodeUtf8Sequence(p, end);
+        if (sequence.length == 0) return isCutShort(p, end);
+        if (sequence.code >= 0x400 && sequence.code <= 0x4FF) return false;
+        p += sequence.length;
     }
-    return cyrillic;
+    return true;
 }
 
 /// How many of the bytes windows-1251 and another code page read as different signs or cases,
@@ -147,7 +146,7 @@ std::optional<std::string> detectCyrillicCodePage(std::string_view bytes)
 bool isWindows1251PassingForUtf8(std::string_view bytes)
 {
     const std::string_view sample = sampleOf(bytes);
-    return hasCyrillicUtf8(sample) == false && readsAsCyrillicWords(wordShapes(sample, codePages()[0]));
+    return isUtf8WithoutCyrillic(sample) && readsAsCyrillicWords(wordShapes(sample, codePages()[0]));
 }
 
 }  // namespace quire
