@@ -1,5 +1,6 @@
 #include "platform/cyrillic_text_model.h"
 
+#include "platform/byte_alone.h"
 #include "platform/posix/descriptors.h"
 
 #include <iconv.h>
@@ -28,19 +29,6 @@ Case caseOf(unsigned char byte, const CodePageSigns& codePage)
     return byte >= 'a' ? Small : Capital;
 }
 
-/// The character one byte stands for in the code page; 0 where it stands for none.
-char32_t decoded(iconv_t cd, unsigned char byte)
-{
-    char in = static_cast<char>(byte);
-    wchar_t out = 0;  // glibc's wchar_t is UCS-4 in the machine's byte order
-    char* inPtr = &in;
-    auto* outPtr = reinterpret_cast<char*>(&out);
-    std::size_t inLeft = 1, outLeft = sizeof out;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return 0;
-    return static_cast<char32_t>(out);
-}
-
 /// A capital's small letter, for the Cyrillic capitals the model's letters have.
 char32_t smallLetter(char32_t c)
 {
@@ -57,9 +45,11 @@ CodePageSigns codePageSigns(const char* iconvName)
     CodePageSigns signs;
     // A code page read as no signs at all would be taken for no text: a converter that cannot
     // be opened (a process out of descriptors) is a failure of the run, not of the code page.
-    const iconv_t cd = openKnownConverter("WCHAR_T", iconvName);
+    const iconv_t cd = openKnownConverter("UTF-32LE", iconvName);
     for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
-        const char32_t c = decoded(cd, static_cast<unsigned char>(byte));
+        // A byte that gives no character alone reads as a character outside text does.
+        const ByteAlone alone = decodeByteAlone(cd, static_cast<unsigned char>(byte));
+        const char32_t c = alone.kind == ByteAlone::Character ? alone.code : 0;
         const char32_t small = smallLetter(c);
         const auto* letter = std::find(Letters.begin(), Letters.end(), small);
         Sign sign = Other;
