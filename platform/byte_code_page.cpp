@@ -8,7 +8,6 @@
 #include <immintrin.h>
 #endif
 
-#include <cerrno>
 #include <cstring>
 
 namespace quire {

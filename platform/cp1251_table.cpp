@@ -2,11 +2,8 @@
 
 #include "platform/byte_alone.h"
 #include "platform/posix/descriptors.h"
-#include "platform/runtime_error.h"
 
 #include <iconv.h>
-
-#include <cerrno>
 
 namespace quire {
 

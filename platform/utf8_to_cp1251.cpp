@@ -5,9 +5,6 @@
 #include "platform/utf8_sequence.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <array>
-#include <cstdint>
 #include <cstring>
 
 
