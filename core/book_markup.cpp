@@ -1,6 +1,6 @@
 #include "core/book_markup.h"
 
-#include "platform/ansi_code_page.h"
+#include "platform/cp1251_table.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -65,24 +65,6 @@ bool beginsReference(std::string_view text, std::size_t at)
     return std::ranges::any_of(NamesWithoutSemicolon, [&](std::string_view legacy) { return after.starts_with(legacy); });
 }
 
-/// The code point's UTF-8; empty for no character.
-std::string utf8Of(unsigned long code)
-{
-    std::string bytes;
-    const auto put = [&](unsigned long bits) { bytes += static_cast<char>(bits); };
-    if (code < 0x80) {
-        put(code);
-    } else if (code < 0x800) {
-        put(0xC0 | code >> 6), put(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        if (code >= 0xD800 && code <= 0xDFFF) return {};
-        put(0xE0 | code >> 12), put(0x80 | (code >> 6 & 0x3F)), put(0x80 | (code & 0x3F));
-    } else if (code <= 0x10FFFF) {
-        put(0xF0 | code >> 18), put(0x80 | (code >> 12 & 0x3F)), put(0x80 | (code >> 6 & 0x3F)), put(0x80 | (code & 0x3F));
-    }
-    return bytes;
-}
-
 /// The length of the reference of the decoding's at the "&" at `at`, "&#N;" exactly as
 /// the conversion into the code page writes its character; 0 when there is none.
 std::size_t decoderReferenceLength(const BookText& book, std::size_t at)
@@ -92,9 +74,14 @@ std::size_t decoderReferenceLength(const BookText& book, std::size_t at)
     const std::size_t digits = runLength(text, at + 2, isDigit, MostDigits);
     const std::size_t length = 2 + digits + 1;
     if (digits == 0 || digits > MostDigits || at + length > text.size() || text[at + length - 1] != ';') return 0;
-    const std::string_view reference = text.substr(at, length);
-    const std::string character = utf8Of(std::stoul(std::string(reference.substr(2, digits))));
-    return !character.empty() && toAnsi(character) == reference ? length : 0;
+    char32_t code = 0;
+    for (const char digit : text.substr(at + 2, digits)) code = code * 10 + static_cast<char32_t>(digit - '0');
+    // The decoding writes one for a character past ASCII that the code page's table lacks,
+    // by writeReference: asking both here gives its very digits, with no conversion per "&".
+    const bool character = code >= 0x80 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    if (!character || cp1251Table().byteOf(code) != 0) return 0;
+    char written[LongestReference];
+    return std::string_view(written, writeReference(written, code)) == text.substr(at, length) ? length : 0;
 }
 
 constexpr std::string_view MarkupBytes = "&<>";

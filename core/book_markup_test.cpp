@@ -58,6 +58,7 @@ const HiddenCase HiddenCases[] = {
     {"SameReferenceInAWindows1251Book", "caf&#233;", false, 3},
     // The decoding writes a letter of the code page as its byte, and decimal without zeros.
     {"ReferenceToALetterOfTheCodePage", "&#1072;", true, 0},
+    {"AsciiReferenceInADecodedBook", "&#65;", true, 0},
     {"ReferenceWithALeadingZero", "&#0233;", true, 0},
     {"HexReferenceInADecodedBook", "&#xE9;", true, 0},
     {"NoCharacter", "&#55296; &#1114112;", true, 0},
