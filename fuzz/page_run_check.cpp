@@ -26,10 +26,11 @@ constexpr const char* Yesterday = "the page that was there";
 /// True when the spelled-out source must give the page plain text gives: its code page keeps
 /// "&", "<" and ">" as they are, and it spells out no reference that its decoding would
 /// write, which plain text takes for the decoding's own (book_markup.h).
-bool spellingShowsThePlainPage(std::string_view source, std::string_view codePage)
+bool spellingShowsThePlainPage(std::string_view source, const SourceReading& reading)
 {
+    const std::string_view codePage = reading.encoding;
     const bool wide = codePage.starts_with("UTF-16") || codePage.starts_with("UTF-32");
-    return !wide && (codePage == "windows-1251" || source.find("&#") == std::string_view::npos);
+    return !wide && (readAsWindows1251(reading) || source.find("&#") == std::string_view::npos);
 }
 
 class Input {
@@ -102,13 +103,13 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     const std::string& codePage = window.reading.encoding;
     const model::Reading reading = named ? model::Reading::Named : model::Reading::Automatic;
     if (named && codePage != encoding) return "the encoding read";
-    const bool modelled = !plainText || spellingShowsThePlainPage(source, codePage);
+    const bool modelled = !plainText || spellingShowsThePlainPage(source, window.reading);
     const std::string page = model::pageFile(fields, plainText ? model::spelledOut(source) : source, codePage, reading);
     const std::string text = model::sourceText(source, codePage, reading);
     if (window.reading.strayBytes != (named ? 0 : model::strayBytes(source))) return "the stray bytes counted";
     // The length of the page plain text writes, as the run reserves it.
     const std::size_t textBytes =
-        text.size() + (plainText ? plainTextGrowth({text, codePage != "windows-1251" && !codePage.empty()}) : 0);
+        text.size() + (plainText ? plainTextGrowth({text, !readAsWindows1251(window.reading)}) : 0);
     const std::size_t passes = model::passes(text);
     const bool asked = pageExists, declined = pageExists && !answerYes;
     // The page's room is taken before the countdown: a page the disk cannot hold ends the run there.
