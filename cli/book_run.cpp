@@ -64,8 +64,7 @@ private:
 /// words of the run's messages.
 std::string hiddenTextNote(std::int64_t line)
 {
-    return "В строке " + std::to_string(line) +
-           " есть текст, который браузер примет за разметку HTML и скроет (показать весь текст: --plain-text)";
+    return run_text::hiddenTextAt(line) + " (показать весь текст: --plain-text)";
 }
 
 }  // namespace

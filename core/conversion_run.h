@@ -15,6 +15,7 @@
 #include "core/run_state.h"
 #include "platform/runtime_error.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,12 @@ inline constexpr const char* LinkedPage = "\r\nЭто ссылка: будет �
 inline constexpr const char* SourceIsPage = "Страница не может заменить свой исходный файл!\r\n";
 /// Followed by the count: the bytes of a UTF-8 source that were no UTF-8, read as windows-1251.
 inline constexpr const char* StrayBytes = "Байтов вне UTF-8, прочитанных как windows-1251: ";
+/// What both doors say of the line (from 1) where a browser would hide some of the book;
+/// each goes on with how it shows all of it.
+inline std::string hiddenTextAt(std::int64_t line)
+{
+    return "В строке " + std::to_string(line) + " есть текст, который браузер примет за разметку HTML и скроет";
+}
 }  // namespace run_text
 
 /// How one run takes the book's text: as plain text, or as markup searched for text a

@@ -51,8 +51,7 @@ void Form1::pageWritten(const RunOutcome& outcome)
     if (outcome.reading && outcome.reading->strayBytes != 0)
         toolTip += "\n" + std::string(run_text::StrayBytes) + std::to_string(outcome.reading->strayBytes);
     if (outcome.hiddenTextLine)
-        toolTip += "\nВ строке " + std::to_string(*outcome.hiddenTextLine) +
-                   " есть текст, который браузер примет за разметку HTML и скроет\n(показать весь текст: «" +
+        toolTip += "\n" + run_text::hiddenTextAt(*outcome.hiddenTextLine) + "\n(показать весь текст: «" +
                    encoding_text::PlainText + "» в меню исходного файла)";
     Label3->setToolTip(fromUtf8(toolTip) + u'\n' + key + QString::fromUtf8(" — открыть страницу"));
     Label3->setAccessibleDescription(QString::fromUtf8("Открыть страницу: ") + key);
