@@ -7,6 +7,7 @@
 // paragraph and book and on 97 % of lines.
 #include "bench/catalogue_texts.h"
 #include "bench/dictionary_words.h"
+#include "platform/counted_text.h"
 #include "platform/source_decoding.h"
 
 #include <iconv.h>
@@ -58,13 +59,6 @@ std::string recoded(const std::string& text, const char* to)
     return out;
 }
 
-std::size_t characters(const std::string& utf8)
-{
-    std::size_t count = 0;
-    for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
 bool hasCyrillic(const std::string& utf8)
 {
     for (std::size_t i = 0; i + 1 < utf8.size(); ++i)
@@ -85,6 +79,7 @@ std::vector<std::string> samples(const std::vector<std::string>& texts, const Le
 {
     std::vector<std::string> cut;
     std::string joined;
+    std::size_t joinedCharacters = 0;  // counted as texts join: a book's are 20,000 and more
     for (const std::string& text : texts) {
         if (cut.size() == row.samples) break;
         switch (row.length) {
@@ -98,18 +93,21 @@ std::vector<std::string> samples(const std::vector<std::string>& texts, const Le
             }
             break;
         case Length::Line: {
-            const std::size_t length = characters(text);
+            const std::size_t length = quire::characterCount(text);
             if (length >= 20 && length <= 80 && hasCyrillic(text)) cut.push_back(flat(text));
             break;
         }
         case Length::Paragraph:
         case Length::Book: {
             const bool book = row.length == Length::Book;
+            joinedCharacters += joined.empty() ? 0 : 1;
             joined += joined.empty() ? "" : book ? "\n" : " ";
             joined += book ? text : flat(text);
-            if (characters(joined) >= (book ? 20000 : 300)) {
+            joinedCharacters += quire::characterCount(text);
+            if (joinedCharacters >= (book ? 20000 : 300)) {
                 if (hasCyrillic(joined)) cut.push_back(joined);
                 joined.clear();
+                joinedCharacters = 0;
             }
             break;
         }
