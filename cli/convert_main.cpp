@@ -89,7 +89,7 @@ int convertMain(int argc, char** argv)
 {
     const Language language = environmentLanguage();
     try {
-        const ParsedCommand command = parseConvertArguments(argumentsOf(argc, argv), LocaleCodeSet::ofEnvironment());
+        const ParsedCommand command = parseConvertArguments(argumentsOf(argc, argv), environmentCodeSet());
         switch (command.kind) {
         case CommandKind::Help: print(STDOUT_FILENO, helpText(language)); return exit_status::AllWritten;
         case CommandKind::Version: print(STDOUT_FILENO, versionText()); return exit_status::AllWritten;
