@@ -97,10 +97,9 @@ void writeMessageLine(Terminal& terminal, std::string_view source, std::string_v
     // Byte by byte, a control character as "?": quoting the name would take memory.
     const auto writeName = [&](std::string_view name) {
         for (std::size_t at = 0; at < name.size(); ++at) {
-            const auto byte = static_cast<unsigned char>(name[at]);
-            const bool c1 = byte == 0xC2 && at + 1 < name.size() && (static_cast<unsigned char>(name[at + 1]) & 0xE0) == 0x80;
-            line << (byte < 0x20 || byte == 0x7F || c1 ? std::string_view("?") : name.substr(at, 1));
-            at += c1 ? 1 : 0;
+            const std::size_t control = controlCharacterAt(name, at);
+            line << (control != 0 ? std::string_view("?") : name.substr(at, 1));
+            at += control != 0 ? control - 1 : 0;
         }
     };
     line << MessagePrefix;

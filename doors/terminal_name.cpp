@@ -13,17 +13,6 @@ constexpr unsigned char Delete = 0x7F;
 constexpr unsigned char C1Lead = 0xC2;
 constexpr unsigned char C1Last = 0x9F;
 
-bool isC0OrDelete(unsigned char byte)
-{
-    return byte < 0x20 || byte == Delete;
-}
-
-bool startsC1(std::string_view text, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    return byte(at) == C1Lead && at + 1 < text.size() && byte(at + 1) >= 0x80 && byte(at + 1) <= C1Last;
-}
-
 // The escape bash's $'...' reads back as the byte: the usual letter where there is one.
 std::string escaped(unsigned char byte)
 {
@@ -99,10 +88,17 @@ std::string terminalNameInCodeSet(std::string_view name, const LocaleCodeSet& co
 
 }  // namespace
 
+std::size_t controlCharacterAt(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (byte(at) < 0x20 || byte(at) == Delete) return 1;
+    return byte(at) == C1Lead && at + 1 < text.size() && byte(at + 1) >= 0x80 && byte(at + 1) <= C1Last ? 2 : 0;
+}
+
 bool holdsControlCharacter(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (isC0OrDelete(static_cast<unsigned char>(text[i])) || startsC1(text, i)) return true;
+        if (controlCharacterAt(text, i) != 0) return true;
     return false;
 }
 
@@ -112,11 +108,12 @@ std::string terminalName(std::string_view name, const LocaleCodeSet& codeSet)
     if (!holdsControlCharacter(name)) return std::string(name);
     std::string quoted = "$'";
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (startsC1(name, i)) {
-            quoted += escaped(byte) + escaped(static_cast<unsigned char>(name[++i]));
-        } else if (isC0OrDelete(byte) || byte == '\\' || byte == '\'') {
-            quoted += escaped(byte);
+        const std::size_t control = controlCharacterAt(name, i);
+        if (control != 0) {
+            quoted += quotedBytes(name.substr(i, control));
+            i += control - 1;
+        } else if (name[i] == '\\' || name[i] == '\'') {
+            quoted += escaped(static_cast<unsigned char>(name[i]));
         } else {
             quoted += name[i];
         }

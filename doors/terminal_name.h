@@ -16,6 +16,10 @@ namespace quire {
 /// quoted too, since the terminal could not show it.
 std::string terminalName(std::string_view name, const LocaleCodeSet& codeSet = environmentCodeSet());
 
+/// The bytes of the control character (C0, DEL, or C1 written in UTF-8) that begins at that
+/// byte of the text; 0 for none.
+std::size_t controlCharacterAt(std::string_view text, std::size_t at);
+
 /// True when the text holds a control character: C0, DEL, or C1 written in UTF-8.
 bool holdsControlCharacter(std::string_view text);
 
