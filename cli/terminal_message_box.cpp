@@ -32,6 +32,20 @@ std::string withNamesQuoted(std::string part, std::vector<std::string> names)
     return holdsControlCharacter(part) ? terminalName(part) : part;
 }
 
+/// Hands each line of the prompt to take, but a line that only repeats the source; asks for
+/// no memory of its own.
+template <typename Take>
+void forEachLineShown(std::string_view prompt, std::string_view source, Take take)
+{
+    while (true) {
+        const std::size_t end = prompt.find(MessageLineBreak);
+        const std::string_view part = prompt.substr(0, end);
+        if (part != source) take(part);
+        if (end == std::string_view::npos) return;
+        prompt.remove_prefix(end + MessageLineBreak.size());
+    }
+}
+
 }  // namespace
 
 std::string keptPageStatement(const std::string& question)
@@ -80,14 +94,8 @@ std::string messageLine(const std::string& source, const std::string& prompt, co
     std::vector<std::string> all = names;
     all.push_back(source);
     std::string line = MessagePrefix + terminalName(source) + ":";
-    std::string_view rest = prompt;
-    while (true) {
-        const std::size_t end = rest.find(MessageLineBreak);
-        const std::string_view part = rest.substr(0, end);
-        if (part != source) line.append(" ").append(withNamesQuoted(std::string(part), all));
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + MessageLineBreak.size());
-    }
+    forEachLineShown(prompt, source,
+                     [&](std::string_view part) { line.append(" ").append(withNamesQuoted(std::string(part), all)); });
     return line + "\n";
 }
 
@@ -105,13 +113,7 @@ void writeMessageLine(Terminal& terminal, std::string_view source, std::string_v
     line << MessagePrefix;
     writeName(source);
     line << ":";
-    while (true) {
-        const std::size_t end = prompt.find(MessageLineBreak);
-        const std::string_view part = prompt.substr(0, end);
-        if (part != source) line << " " << part;
-        if (end == std::string_view::npos) break;
-        prompt.remove_prefix(end + MessageLineBreak.size());
-    }
+    forEachLineShown(prompt, source, [&](std::string_view part) { line << " " << part; });
     line << "\n";
 }
 
