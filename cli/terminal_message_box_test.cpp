@@ -3,16 +3,17 @@
 #include "cli/terminal_message_box.h"
 
 #include "core/conversion_run.h"
+#include "tests/support/memory_terminal.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <climits>
 #include <string>
 
 namespace quire::cli {
 namespace {
+
+using test_support::MemoryTerminal;
 
 struct LineCase {
     const char* name;
@@ -41,37 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
                              "quire-press: a.txt: $'Файл a\\033[2K.html'\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-/// Standard error of the box, caught in a pipe.
-class CaughtTerminal {
-public:
-    ~CaughtTerminal()
-    {
-        ::close(pipe_.ends[0]);
-        if (pipe_.ends[1] >= 0) ::close(pipe_.ends[1]);
-    }
-    /// Everything written so far; nothing may be written after.
-    std::string written()
-    {
-        ::close(pipe_.ends[1]);
-        pipe_.ends[1] = -1;
-        std::string text;
-        char buffer[4096];
-        for (ssize_t got; (got = ::read(pipe_.ends[0], buffer, sizeof buffer)) > 0;)
-            text.append(buffer, static_cast<std::size_t>(got));
-        return text;
-    }
-
-private:
-    struct Pipe {
-        Pipe() { EXPECT_EQ(::pipe(ends), 0); }
-        int ends[2] = {-1, -1};
-    } pipe_;
-
-public:
-    Terminal terminal{pipe_.ends[1]};
-};
-
-
 /// A failure of a source whose name makes the line that long, around the terminal line's buffer.
 LineCase lineOfLength(const char* name, std::size_t length)
 {
@@ -84,7 +54,7 @@ class MemorylessLines : public testing::TestWithParam<LineCase> {};
 
 TEST_P(MemorylessLines, HoldWindowsWordsOnOneLine)
 {
-    CaughtTerminal caught;
+    MemoryTerminal caught;
     writeMessageLine(caught.terminal, GetParam().source, GetParam().prompt);
     EXPECT_EQ(caught.written(), GetParam().line);
 }
@@ -104,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TerminalMessageBox, AnswersTheOverwriteQuestionNoAndSaysSoUnlessForced)
 {
-    CaughtTerminal caught;
+    MemoryTerminal caught;
     TerminalMessageBox careful(caught.terminal, "a.txt", {}, false);
     TerminalMessageBox forced(caught.terminal, "b.txt", {}, true);
     const std::string question = std::string("Файл a.html") + run_text::PageExists;
