@@ -4,6 +4,7 @@
 #include "doors/exit_status.h"
 #include "tests/reliability/file_bytes.h"
 #include "tests/support/byte_command.h"
+#include "tests/support/locale_variables.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST_P(BadOptionTexts, AreUsageErrorsNamingTheOption)
     writeFile(folder / "book.txt", "Строка.\r\n");
     const test_support::ByteRun result =
         test_support::runWithBytes(QUIRE_PROGRAM, {"--convert", "--quiet", GetParam().argument, "book.txt"},
-                                   folder.path(), {{"LANG", GetParam().locale}, {"LC_ALL", ""}, {"LC_CTYPE", ""}});
+                                   folder.path(), test_support::inLocale(GetParam().locale));
 
     EXPECT_EQ(result.exitCode, exit_status::UsageError);
     const bool russian = std::string(GetParam().locale).starts_with("ru");

@@ -7,6 +7,7 @@
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/page_model.h"
 #include "tests/support/byte_command.h"
+#include "tests/support/locale_variables.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/terminal_command.h"
 
@@ -24,6 +25,7 @@
 namespace quire::reliability {
 namespace {
 
+using test_support::inLocale;
 using test_support::TempFolder;
 
 constexpr const char* Koi8rLocale = "ru_RU.KOI8-R";
@@ -42,11 +44,6 @@ std::string koi8r(const std::string& utf8)
     ::iconv_close(cd);
     out.resize(out.size() - room);
     return out;
-}
-
-std::map<std::string, std::string> inLocale(const char* locale)
-{
-    return {{"LANG", locale}, {"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LC_MESSAGES", ""}};
 }
 
 class InKoi8r : public testing::Test {

@@ -6,6 +6,7 @@
 #include "tests/reliability/file_bytes.h"
 #include "tests/support/byte_command.h"
 #include "tests/support/convert_command.h"
+#include "tests/support/locale_variables.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/terminal_command.h"
 
@@ -102,7 +103,7 @@ TEST_P(HostileNames, QuotedByTheWindowDoor)
 {
     TempFolder folder;
     const test_support::ByteRun run = test_support::runWithBytes(QUIRE_PROGRAM, {"--" + GetParam().stem}, folder.path(),
-                                                                 {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
+                                                                 test_support::inLocale("C.UTF-8"));
 
     EXPECT_EQ(run.exitCode, exit_status::UsageError);
     EXPECT_TRUE(run.errors.starts_with("quire-press: unknown option '$'--" + GetParam().quoted + "''\n"))
@@ -122,7 +123,7 @@ TEST_P(HostileNames, QuotedInTheProgressBar)
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
     test_support::OnATerminal run(QUIRE_PROGRAM, folder.path(), {"--convert", "--force", "--page", "page.html", book},
-                                  {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
+                                  test_support::inLocale("C.UTF-8"));
     // A whole bar has been drawn once the next draw begins.
     const bool drawn = run.readUntil("left --:--") && run.readUntil("\r\033[K[");
     ::close(held);

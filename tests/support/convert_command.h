@@ -1,6 +1,8 @@
 #pragma once
 // `quire-press --convert` run as a user runs it, for the tests of the terminal's front door:
 // in a working folder, with no display at all, standard input fed, and what it printed kept.
+#include "tests/support/locale_variables.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -24,14 +26,19 @@ struct ConvertResult {
     std::string errors;  ///< standard error
 };
 
-/// This process's environment without any display, Wayland or X, and with no platform named.
+/// This process's environment without any display, Wayland or X, with no platform named,
+/// in the locale C.UTF-8.
 inline QProcessEnvironment environmentWithoutDisplay()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"}) environment.remove(name);
-    environment.insert("LANG", "C.UTF-8");
-    environment.remove("LC_ALL");
-    environment.remove("LC_MESSAGES");
+    for (const auto& [name, value] : inLocale("C.UTF-8")) {
+        if (value.empty()) {
+            environment.remove(QString::fromStdString(name));
+        } else {
+            environment.insert(QString::fromStdString(name), QString::fromStdString(value));
+        }
+    }
     return environment;
 }
 
