@@ -9,10 +9,10 @@
 #include "tests/reliability/page_model.h"
 #include "tests/support/convert_command.h"
 #include "tests/support/held_file_system.h"
+#include "tests/support/standard_input_reader.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait_until.h"
 
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,20 +38,6 @@ constexpr const char* HeldBook =
     "Глава первая.\r\nДождь шёл третий день, и дорога к станции совсем раскисла.\r\n"
     "Никто уже не ждал поезда, но самовар на вокзале всё равно ставили каждое утро.\r\n"
     "Глава вторая.\r\nК вечеру ветер стих, и над рекой поднялся густой белый туман.";
-
-/// True when a thread of the process sleeps in a read of its standard input.
-bool readsStandardInput(qint64 pid)
-{
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream syscall(task.path() / "syscall");
-        long number = -1;
-        std::string fd;
-        if (syscall >> number >> fd && number == SYS_read && fd == "0x0") return true;
-    }
-    return false;
-}
 
 struct HeldSourceRun {
     const char* name;
@@ -110,7 +95,7 @@ TEST_P(HeldStandardInput, EndsTheBatchAtOnce)
     writeFile(folder / "book.txt", Source);
     // Standard input stays open, and empty, for as long as the command lives.
     ConvertCommand command(folder.path(), argumentsOf(GetParam()));
-    ASSERT_TRUE(waitUntil([&] { return readsStandardInput(command.pid()); }));
+    ASSERT_TRUE(waitUntil([&] { return test_support::asleepReadingStandardInput(command.pid()); }));
     expectTheSignalEndsTheBatch(command, GetParam(), folder, "-");
 }
 

@@ -3,19 +3,15 @@
 // writes to it and closes it when it has seen what it waits for, so the program reads, and a
 // book on standard input stays unfinished, exactly as long as the test chooses, however fast
 // the program and the machine are.
+#include "tests/support/standard_input_reader.h"
 #include "tests/support/wait_until.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -58,7 +54,7 @@ public:
     /// signal: an end of input that is there before the process wakes is read as the end.
     bool waitUntilAwaitedBy(std::int64_t process) const
     {
-        return waitUntil([&] { return taken() && readingStandardInput(process); });
+        return waitUntil([&] { return taken() && asleepReadingStandardInput(process); });
     }
 
     /// Ends the input: the program reads to its end.
@@ -74,27 +70,6 @@ private:
         int waiting = 0;
         return ::ioctl(writer_, FIONREAD, &waiting) == 0 && waiting == 0;
     }
-    /// Whether a thread of the process sleeps in read() on descriptor 0. The kernel shows a
-    /// thread's state, and the system call it is in with its arguments, in /proc; one that
-    /// has just been handed the bytes is still in its read but no longer asleep.
-    static bool readingStandardInput(std::int64_t process)
-    {
-        std::error_code error;
-        const std::string tasks = "/proc/" + std::to_string(process) + "/task";
-        for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-            std::ifstream call(task.path() / "syscall");
-            long number = -1;
-            std::string descriptor;
-            if (!(call >> number >> descriptor) || number != SYS_read || descriptor != "0x0") continue;
-            // The state follows the name, which is in brackets and may hold anything.
-            std::ifstream stat(task.path() / "stat");
-            const std::string line{std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>()};
-            const std::size_t nameEnd = line.rfind(')');
-            if (nameEnd != std::string::npos && line.compare(nameEnd, 3, ") S") == 0) return true;
-        }
-        return false;
-    }
-
     std::string path_;
     int reader_ = -1;
     int writer_ = -1;
