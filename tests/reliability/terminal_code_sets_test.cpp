@@ -7,12 +7,12 @@
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/page_model.h"
 #include "tests/support/byte_command.h"
+#include "tests/support/encoded_text.h"
 #include "tests/support/locale_variables.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/terminal_command.h"
 
 #include <fcntl.h>
-#include <iconv.h>
 #include <locale.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -32,19 +32,7 @@ constexpr const char* Koi8rLocale = "ru_RU.KOI8-R";
 constexpr const char* Utf8Locale = "ru_RU.UTF-8";
 
 /// UTF-8 text in KOI8-R, as glibc transliterates it.
-std::string koi8r(const std::string& utf8)
-{
-    const iconv_t cd = ::iconv_open("KOI8-R//TRANSLIT", "UTF-8");
-    std::string out(utf8.size() * 4 + 16, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* next = out.data();
-    std::size_t room = out.size();
-    ::iconv(cd, &in, &inLeft, &next, &room);
-    ::iconv_close(cd);
-    out.resize(out.size() - room);
-    return out;
-}
+std::string koi8r(const std::string& utf8) { return test_support::encoded(utf8, "KOI8-R//TRANSLIT"); }
 
 class InKoi8r : public testing::Test {
 protected:

@@ -2,12 +2,10 @@
 // The Russian corpus as a book reaches a user: in each encoding the program reads (with the
 // byte-order mark a UTF-16 or UTF-32 file carries) and at three lengths, for the tests that
 // every one of them gives the UTF-8 book's page, byte for byte.
+#include "tests/support/encoded_text.h"
 #include "tests/support/russian_corpus.h"
 
-#include <iconv.h>
-
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,22 +46,6 @@ inline std::string corpusText(CorpusLength length)
     std::size_t end = 0;
     for (int lines = length == CorpusLength::OneLine ? 1 : 5; lines > 0; --lines) end = text.find('\n', end) + 1;
     return std::string(text.substr(0, length == CorpusLength::OneLine ? end - 1 : end));
-}
-
-/// UTF-8 text in another encoding, as glibc's iconv writes it.
-inline std::string encoded(const std::string& utf8, const char* encoding)
-{
-    const iconv_t cd = iconv_open(encoding, "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::invalid_argument(encoding);
-    std::string out(utf8.size() * 4, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size(), outLeft = out.size();
-    char* outPtr = out.data();
-    const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (result == static_cast<std::size_t>(-1)) throw std::invalid_argument(std::string("not all in ") + encoding);
-    out.resize(out.size() - outLeft);
-    return out;
 }
 
 struct CorpusSample {
