@@ -6,6 +6,7 @@
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/page_compare.h"
 #include "tests/reliability/real_files_run.h"
+#include "tests/support/wait_until.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -15,12 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 extern char** environ;
 
@@ -55,12 +54,7 @@ bool builtProgramIgnoresFileSizeSignal()
     char* argv[] = {program.data(), nullptr};
     pid_t child = -1;
     if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return false;
-    bool ignored = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!ignored && std::chrono::steady_clock::now() < deadline) {
-        ignored = ignores(child, SIGXFSZ).value_or(false);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const bool ignored = test_support::waitUntil([child] { return ignores(child, SIGXFSZ).value_or(false); });
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     return ignored;
