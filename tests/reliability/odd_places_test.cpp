@@ -4,7 +4,9 @@
 #include "tests/reliability/file_bytes.h"
 #include "tests/support/convert_command.h"
 #include "tests/support/program_run.h"
+#include "tests/support/sleeping_threads.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait_until.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -72,11 +74,23 @@ TEST(OddPlaces, AWindowWithoutATemporaryFolderStartsWithoutAWarning)
     environment.remove("XDG_RUNTIME_DIR");
     environment.insert("TMPDIR", QString::fromStdString(folder / "gone"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    // The window stays open: what it printed by then is all it prints at its start.
-    const auto run = test_support::runProgram(QUIRE_PROGRAM, {}, environment, 3000);
+    QProcess window;
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral(QUIRE_PROGRAM), {});
+    ASSERT_TRUE(window.waitForStarted());
+    // Once the window waits for events, what it printed is all it prints at its start.
+    bool ended = false;
+    const bool waited = test_support::waitUntil([&] {
+        ended = window.waitForFinished(0);
+        return ended || test_support::asleepInItsEventLoop(window.processId());
+    });
+    window.kill();
+    window.waitForFinished();
+    const QByteArray errors = window.readAllStandardError();
 
-    EXPECT_FALSE(run.ended) << run.errors.toStdString();
-    EXPECT_FALSE(run.errors.contains("XDG_RUNTIME_DIR")) << run.errors.toStdString();
+    EXPECT_TRUE(waited) << "the window never came to its event loop";
+    EXPECT_FALSE(ended) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("XDG_RUNTIME_DIR")) << errors.toStdString();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "tests/reliability/page_model.h"
 #include "tests/support/convert_command.h"
 #include "tests/support/held_file_system.h"
-#include "tests/support/standard_input_reader.h"
+#include "tests/support/sleeping_threads.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait_until.h"
 

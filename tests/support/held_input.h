@@ -3,7 +3,7 @@
 // writes to it and closes it when it has seen what it waits for, so the program reads, and a
 // book on standard input stays unfinished, exactly as long as the test chooses, however fast
 // the program and the machine are.
-#include "tests/support/standard_input_reader.h"
+#include "tests/support/sleeping_threads.h"
 #include "tests/support/wait_until.h"
 
 #include <fcntl.h>
