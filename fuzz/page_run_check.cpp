@@ -106,7 +106,7 @@ std::optional<std::string_view> pageRunDisagreement(std::string_view bytes)
     const bool modelled = !plainText || spellingShowsThePlainPage(source, window.reading);
     const std::string page = model::pageFile(fields, plainText ? model::spelledOut(source) : source, codePage, reading);
     const std::string text = model::sourceText(source, codePage, reading);
-    if (window.reading.strayBytes != (named ? 0 : model::strayBytes(source))) return "the stray bytes counted";
+    if (window.reading.strayBytes != model::strayBytes(source, codePage, reading)) return "the stray bytes counted";
     // The length of the page plain text writes, as the run reserves it.
     const std::size_t textBytes =
         text.size() + (plainText ? plainTextGrowth({text, !readAsWindows1251(window.reading)}) : 0);

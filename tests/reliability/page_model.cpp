@@ -268,6 +268,13 @@ std::string windows1251TakingStrayBytes(std::string_view utf8)
     return out;
 }
 
+/// True when the run found UTF-16 in a source read automatically: with no mark (one with a
+/// mark is read behind it first), this is the detector's call, as an 8-bit code page is.
+bool isUnmarkedUtf16(std::string_view codePage)
+{
+    return codePage == "UTF-16LE" || codePage == "UTF-16BE";
+}
+
 /// The text that is read as UTF-8 with stray bytes, behind its UTF-8 mark if it has one; a
 /// UTF-16 or UTF-32 mark comes first.
 std::optional<std::string_view> utf8WithStrayBytes(std::string_view bytes)
@@ -280,9 +287,11 @@ std::optional<std::string_view> utf8WithStrayBytes(std::string_view bytes)
 
 }  // namespace
 
-std::size_t strayBytes(std::string_view sourceBytes)
+std::size_t strayBytes(std::string_view bytes, std::string_view codePage, Reading reading)
 {
-    const std::optional<std::string_view> body = utf8WithStrayBytes(sourceBytes);
+    // UTF-16 without a mark comes before UTF-8 with stray bytes, as in decodedText.
+    if (reading == Reading::Named || isUnmarkedUtf16(codePage)) return 0;
+    const std::optional<std::string_view> body = utf8WithStrayBytes(bytes);
     return body ? countUtf8(*body).stray : 0;
 }
 
@@ -322,8 +331,7 @@ std::string decodedText(std::string_view bytes, std::string_view codePage, Readi
 {
     if (reading == Reading::Named) return namedText(bytes, codePage);
     if (const auto text = utf16Or32Text(bytes)) return *text;
-    // UTF-16 without a mark is the detector's call, as an 8-bit code page is.
-    if (codePage == "UTF-16LE" || codePage == "UTF-16BE") return windows1251(fromUtf16(bytes, codePage == "UTF-16BE"));
+    if (isUnmarkedUtf16(codePage)) return windows1251(fromUtf16(bytes, codePage == "UTF-16BE"));
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     if (bytes.substr(0, 3) == Mark && isUtf8(bytes.substr(3))) return windows1251(bytes.substr(3));
     // Valid UTF-8 that reads as Cyrillic words in windows-1251 and holds no Cyrillic letter

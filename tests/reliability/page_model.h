@@ -35,8 +35,9 @@ enum class Reading { Automatic, Named };
 /// a single LF every CR is a line end, and an LF here. Named: read in the encoding codePage
 /// names, its own mark dropped, whatever the bytes are.
 std::string sourceText(std::string_view bytes, std::string_view codePage = {}, Reading reading = Reading::Automatic);
-/// The bytes of a source read as UTF-8 with stray bytes that are no UTF-8; 0 for any other.
-std::size_t strayBytes(std::string_view sourceBytes);
+/// The bytes of a source read as UTF-8 with stray bytes that are no UTF-8; 0 for any other,
+/// named or found (codePage, as for sourceText) UTF-16 without a mark among them.
+std::size_t strayBytes(std::string_view bytes, std::string_view codePage = {}, Reading reading = Reading::Automatic);
 /// The passes a run makes over a source's text (as sourceText gives it): one for each line
 /// end, an LF with or without a CR before it, and one for the last segment.
 std::size_t passes(std::string_view text);
